@@ -1,0 +1,6 @@
+// The game's version, shown by the hosts.
+#pragma once
+
+namespace glim {
+const char* gameVersion();
+}
