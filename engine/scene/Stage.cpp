@@ -1,0 +1,66 @@
+// Stage: scene switching and the frame step.
+#include "engine/scene/Stage.h"
+
+namespace eng {
+
+Stage& Stage::instance() {
+    // Leaked on purpose: nodes released during static destruction still reach the scheduler.
+    static Stage* stage = new Stage();
+    return *stage;
+}
+
+void Stage::runWithScene(Scene* scene) {
+    if (!scene) return;
+    if (running_) {
+        replaceScene(scene);
+        return;
+    }
+    running_ = scene;
+    scene->onEnterTree();
+}
+
+void Stage::replaceScene(Scene* scene) {
+    if (!scene) return;
+    pending_ = scene;
+}
+
+void Stage::applyPendingScene() {
+    if (!pending_) return;
+    Retained<Scene> next = pending_;
+    pending_.reset();
+    if (Retained<Scene> old = running_) {
+        running_.reset();
+        old->onExitTree();
+        old->cleanup();
+    }
+    running_ = next;
+    next->onEnterTree();
+}
+
+void Stage::stepFrame(float dt) {
+    if (!loopRunning_) return;
+    applyPendingScene();
+    scheduler_.tick(dt);
+    actions_.update(dt);
+    ++frames_;
+    gameTime_ += dt;
+    drawFrame();
+    ReleasePool::current().drain();
+}
+
+void Stage::drawFrame() {
+    if (!renderer_ || !running_) return;
+    // TODO(render): begin frame, view transform, visit, end frame.
+}
+
+void Stage::reset() {
+    pending_.reset();
+    if (Retained<Scene> old = running_) {
+        running_.reset();
+        old->onExitTree();
+        old->cleanup();
+    }
+    ReleasePool::current().drain();
+}
+
+}  // namespace eng
