@@ -25,12 +25,14 @@ void IntervalAction::step(float dt) {
     if (firstTick_) {
         firstTick_ = false;
         elapsed_ = 0;
-    } else {
+    } else if (dt > 0) {
         elapsed_ += dt;
     }
-    const float t = duration_ > 0 ? std::clamp(elapsed_ / duration_, 0.0f, 1.0f) : 1.0f;
-    // Decide before update(): update may run user code that restarts this action.
-    const bool finishing = t >= 1.0f;
+    // The slack absorbs the rounding of frame steps that are a hair short (0.7f is below 0.7).
+    constexpr double kSlack = 1e-6;
+    const bool finishing = elapsed_ + kSlack >= duration_;
+    const float t = finishing ? 1.0f : std::clamp(static_cast<float>(elapsed_ / duration_), 0.0f, 1.0f);
+    // Decided before update(): update may run user code that restarts this action.
     if (finishing) done_ = true;
     update(t);
 }

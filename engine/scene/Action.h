@@ -4,7 +4,10 @@
 //  - An action belongs to one target at a time. Node::runAction() hands it to the runner, which retains
 //    the action and its target until the action is done or stopped.
 //  - step(dt) advances the action; an IntervalAction maps elapsed time onto update(t) with t in 0..1,
-//    calling update(1) exactly once at the end. isDone() tells the runner to drop it after the step.
+//    calling update(1) exactly once at the end. Its first step only starts the clock (t = 0); it ends
+//    on the step at which the summed dt reaches the duration (within a microsecond, so a duration that
+//    is a whole number of frames ends on that frame). isDone() tells the runner to drop it after the
+//    step.
 //  - Actions are made with `create` functions (autoreleased). To reuse one, clone() it: a running action
 //    must not be handed to a second node.
 //  - A callback run from an action may stop actions, remove nodes or replace the scene.
@@ -58,11 +61,13 @@ public:
     void startWithTarget(Node* target) override;
     void step(float dt) override;
     bool isDone() const override { return done_; }
-    float getElapsed() const { return elapsed_; }
+    float getElapsed() const { return static_cast<float>(elapsed_); }
 
 protected:
     bool initWithDuration(float d);
-    float elapsed_ = 0;
+    // Summed in double: a float sum of 45 steps of 1/30 s falls short of 1.5 s and would end the action
+    // a frame late.
+    double elapsed_ = 0;
     bool firstTick_ = true;
     bool done_ = false;
 };

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "engine/render/Renderer.h"
 #include "engine/scene/Action.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Stage.h"
@@ -296,8 +297,11 @@ void Node::visit(Renderer* renderer, const Transform2D& parentTransform, float p
     if (clip) endClip(state);
 }
 
-void Node::beginClip(const DrawState& state) {}
-void Node::endClip(const DrawState& state) {}
+void Node::beginClip(const DrawState& state) {
+    state.renderer->pushClip(state.transform, Rect(0, 0, size_.width, size_.height));
+}
+
+void Node::endClip(const DrawState& state) { state.renderer->popClip(); }
 
 // ---- copies -----------------------------------------------------------------------------------------
 

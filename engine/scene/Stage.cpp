@@ -1,6 +1,8 @@
 // Stage: scene switching and the frame step.
 #include "engine/scene/Stage.h"
 
+#include "engine/render/Renderer.h"
+
 namespace eng {
 
 Stage& Stage::instance() {
@@ -49,8 +51,11 @@ void Stage::stepFrame(float dt) {
 }
 
 void Stage::drawFrame() {
-    if (!renderer_ || !running_) return;
-    // TODO(render): begin frame, view transform, visit, end frame.
+    if (!renderer_) return;
+    renderer_->beginFrame(display_.getClearColor());
+    renderer_->setViewTransform(display_.designToFrameTransform());
+    if (running_) running_->visit(renderer_, Transform2D::identity(), 1.0f);
+    renderer_->endFrame();
 }
 
 void Stage::reset() {

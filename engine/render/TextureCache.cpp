@@ -1,0 +1,90 @@
+// TextureCache: decode-once lookup of textures by name.
+#include "engine/render/TextureCache.h"
+
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+
+namespace eng {
+
+bool readFileBytes(const std::string& path, std::vector<std::uint8_t>& bytes, std::string& error) {
+    std::error_code ec;
+    if (!std::filesystem::exists(path, ec)) {
+        error = "file not found";
+        return false;
+    }
+    if (std::filesystem::is_directory(path, ec)) {
+        error = "is a folder, not a picture file";
+        return false;
+    }
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        error = std::string("cannot open the file (") + std::strerror(errno) + ")";
+        return false;
+    }
+    bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    if (in.bad()) {
+        error = "cannot read the file";
+        return false;
+    }
+    return true;
+}
+
+TextureCache::TextureCache() : source_(readFileBytes) {}
+
+void TextureCache::setSource(ByteSource source) {
+    source_ = source ? std::move(source) : ByteSource(readFileBytes);
+}
+
+Texture* TextureCache::find(const std::string& name) const {
+    auto it = textures_.find(name);
+    return it == textures_.end() ? nullptr : it->second.get();
+}
+
+Texture* TextureCache::get(const std::string& name, std::string* error) {
+    if (Texture* t = find(name)) return t;
+    std::vector<std::uint8_t> bytes;
+    std::string why;
+    if (!source_(name, bytes, why)) {
+        if (error) *error = name + ": " + why;
+        return nullptr;
+    }
+    return add(name, bytes, error);
+}
+
+Texture* TextureCache::add(const std::string& name, std::span<const std::uint8_t> bytes, std::string* error) {
+    ++decodes_;
+    Picture picture = Picture::decode(bytes, name, error);
+    if (picture.empty()) return nullptr;
+    Texture* t = Texture::create(std::move(picture), name);
+    add(name, t);
+    return t;
+}
+
+void TextureCache::add(const std::string& name, Texture* texture) {
+    if (!texture) {
+        textures_.erase(name);
+        return;
+    }
+    textures_[name] = texture;
+}
+
+bool TextureCache::remove(const std::string& name) { return textures_.erase(name) > 0; }
+
+std::size_t TextureCache::removeUnused() {
+    std::size_t removed = 0;
+    for (auto it = textures_.begin(); it != textures_.end();) {
+        if (it->second->retainCount() == 1) {
+            it = textures_.erase(it);
+            ++removed;
+        } else {
+            ++it;
+        }
+    }
+    return removed;
+}
+
+void TextureCache::clear() { textures_.clear(); }
+
+}  // namespace eng

@@ -1,0 +1,80 @@
+// MainScene: progress written to the key-value store after every change, and the reset.
+#include "engine/scene/Stage.h"
+#include "engine/services/KeyValueStore.h"
+#include "engine/ui/TableView.h"
+#include "game/app/StartScene.h"
+#include "game/bridge/XBridge.h"
+#include "game/data/JSONNode.h"
+#include "game/room/MainScene.h"
+#include "game/room/RoomSupport.h"
+#include "game/room/SaveKeys.h"
+
+namespace {
+void storeTree(const std::string& key, JSONNode* tree) {
+    auto& kv = room::store();
+    kv.setString(key, tree ? tree->str() : std::string());
+    kv.flush();
+}
+}  // namespace
+
+void MainScene::saveItemInfosToFile() {
+    if (tableView_) tableView_->reloadData();
+    storeTree(saveKey(savekey::kBagItems), bagItems_);
+}
+
+void MainScene::saveRequiresToFile() { storeTree(saveKey(savekey::kHadRequires), hadRequires_); }
+
+void MainScene::saveTriggersToFile() { storeTree(saveKey(savekey::kHadTriggers), hadTriggers_); }
+
+void MainScene::getRequire(const std::string& name) {
+    if (!hadRequires_) return;
+    JSONNode* entry = JSONNode::node(true, name);
+    entry->setName(name);
+    hadRequires_->push(entry);
+    saveRequiresToFile();
+}
+
+void MainScene::deleteRequire(const std::string& name) {
+    if (!hadRequires_) return;
+    hadRequires_->pop(std::string_view(name));
+    saveRequiresToFile();
+}
+
+int MainScene::getTrigger(const std::string& name) {
+    if (!hadTriggers_) return 0;
+    JSONNode* old = hadTriggers_->objectForKey(name, false);
+    const int count = old ? old->as_int() + 1 : 1;
+    JSONNode* counter = JSONNode::node(JSONNode::JSON_NUMBER)->_init(count);
+    counter->setName(name);
+    hadTriggers_->push(counter);  // replaces the old member and moves it to the end
+    saveTriggersToFile();
+    return count;
+}
+
+void MainScene::storeNodeStatusToFile(const std::string& sceneName, const std::string& nodeName, bool visible) {
+    if (!storedSceneInfos_) return;
+    JSONNode* sceneInfo = storedSceneInfos_->objectForKey(sceneName, false);
+    if (!sceneInfo) sceneInfo = JSONNode::node(JSONNode::JSON_OBJECT);
+    JSONNode* state = JSONNode::node(JSONNode::JSON_NUMBER)->_init(visible);
+    state->setName(nodeName);
+    sceneInfo->push(state);
+    // A shallow copy shares the member list, so pushing it replaces the old entry (moving it last)
+    // without copying the scene's other nodes.
+    JSONNode* entry = sceneInfo->copy(false);
+    entry->setName(sceneName);
+    storedSceneInfos_->push(entry);
+    storeTree(saveKey(savekey::kStoredSceneInfos), storedSceneInfos_);
+}
+
+void MainScene::resetProgress() {
+    auto& kv = room::store();
+    for (const char* word : {savekey::kBagItems, savekey::kStoredSceneInfos, savekey::kHadRequires,
+                             savekey::kHadTriggers, savekey::kHintOrder, savekey::kAnswerOrder,
+                             savekey::kCurrentAnswer, savekey::kCurrentHint})
+        kv.setString(saveKey(word), "");
+    kv.setString(saveKey(savekey::kCurrentScene), S_DefaultScene_);
+    kv.setBool(saveKey(savekey::kOpenFirstDoor), true);
+    kv.flush();
+    XBridge::showOrHideCenterAD(false);
+    eng::Stage::instance().replaceScene(StartScene::createScene(S_UDName_));
+}

@@ -1,0 +1,52 @@
+// Small helpers the room engine's source files share: the store and audio in use, scene files and
+// timelines by name, the script value conventions, and typed node look-ups.
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "engine/scene/Node.h"
+#include "engine/ui/Widget.h"
+
+class JSONNode;
+
+namespace eng {
+class KeyValueStore;
+class Timeline;
+}  // namespace eng
+
+namespace room {
+
+eng::KeyValueStore& store();
+// "soundEnable" and "BGMEnable", both true when never written.
+bool soundEnabled();
+bool musicEnabled();
+// Plays an effect once (no loop, pitch 1, pan 0, gain 1), only while effects are switched on.
+void playEffect(const std::string& file);
+
+// Loads a scene file ("s00.csb") into a new tree (autoreleased); null when it cannot be loaded.
+eng::Node* loadScene(const std::string& fileName);
+// The timeline of a scene file (autoreleased); null when the file has none or cannot be loaded.
+eng::Timeline* loadTimeline(const std::string& fileName);
+
+// Script value conventions: element 0 of an array of strings ("" when absent or empty), presence,
+// and flags (as_bool; absent is false).
+std::string firstString(JSONNode* script, const char* key);
+bool has(JSONNode* script, const char* key);
+bool flag(JSONNode* script, const char* key);
+
+// A descendant of that name that is of type T, or null.
+template <class T>
+T* find(eng::Node* root, const std::string& name) {
+    return root ? dynamic_cast<T*>(root->findByName(name)) : nullptr;
+}
+// A direct child of that name that is of type T, or null.
+template <class T>
+T* child(eng::Node* root, const std::string& name) {
+    return root ? dynamic_cast<T*>(root->getChildByName(name)) : nullptr;
+}
+
+// Sets a listener that acts when a touch ends on the widget (the other phases are ignored).
+void onTap(eng::Widget* widget, std::function<void(eng::Widget* sender)> fn);
+
+}  // namespace room

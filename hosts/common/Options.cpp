@@ -1,0 +1,68 @@
+// Option parsing with messages that name the option and what it expects.
+#include "hosts/common/Options.h"
+
+#include <cstdlib>
+
+#include "hosts/headless/CommandLine.h"
+
+namespace glim::host {
+
+const char* usageText() {
+    return "usage: glimmerhold [--headless] [--data DIR] [--res DIR]... [--lang N] [--screen WxH]\n"
+           "                   [--episode NAME] [--lobby] [--script FILE]\n"
+           "  --headless      run the scripted driver (commands on stdin or --script) instead of a window\n"
+           "  --data DIR      key-value store and writable files (default: a fresh temporary folder)\n"
+           "  --res DIR       extra resource folder searched first (may repeat)\n"
+           "  --lang N        platform language number (default: from LANG)\n"
+           "  --screen WxH    frame size in pixels (default 750x1334 headless, 375x667 window)\n"
+           "  --episode NAME  start on that episode's start screen\n"
+           "  --lobby         start in the lobby\n"
+           "  --script FILE   driver commands from FILE\n";
+}
+
+std::optional<Options> parseOptions(int argc, char** argv, std::string& error) {
+    Options o;
+    for (int i = 1; i < argc; ++i) {
+        std::string a = argv[i];
+        auto value = [&](const char* what) -> std::optional<std::string> {
+            if (i + 1 >= argc) {
+                error = a + " needs " + what;
+                return std::nullopt;
+            }
+            return std::string(argv[++i]);
+        };
+        if (a == "--headless") o.headless = true;
+        else if (a == "--lobby") o.lobby = true;
+        else if (a == "--help" || a == "-h") o.help = true;
+        else if (a == "--data") { auto v = value("a folder"); if (!v) return std::nullopt; o.dataDir = *v; }
+        else if (a == "--res") { auto v = value("a folder"); if (!v) return std::nullopt; o.resDirs.push_back(*v); }
+        else if (a == "--episode") { auto v = value("an episode name"); if (!v) return std::nullopt; o.episode = *v; }
+        else if (a == "--script") { auto v = value("a file"); if (!v) return std::nullopt; o.scriptFile = *v; }
+        else if (a == "--lang") {
+            auto v = value("a language number");
+            if (!v) return std::nullopt;
+            auto n = driver::parseInteger(*v);
+            if (!n || *n < 0 || *n > 1000) { error = "--lang expects a language number, got '" + *v + "'"; return std::nullopt; }
+            o.language = static_cast<int>(*n);
+        } else if (a == "--screen") {
+            auto v = value("a size such as 750x1334");
+            if (!v) return std::nullopt;
+            auto x = v->find('x');
+            auto w = x == std::string::npos ? std::nullopt : driver::parseInteger(v->substr(0, x));
+            auto h = x == std::string::npos ? std::nullopt : driver::parseInteger(v->substr(x + 1));
+            if (!w || !h || *w <= 0 || *h <= 0 || *w > 16384 || *h > 16384) {
+                error = "--screen expects WIDTHxHEIGHT in pixels, got '" + *v + "'";
+                return std::nullopt;
+            }
+            o.screenWidth = static_cast<int>(*w);
+            o.screenHeight = static_cast<int>(*h);
+            o.screenGiven = true;
+        } else {
+            error = "unknown option '" + a + "'";
+            return std::nullopt;
+        }
+    }
+    return o;
+}
+
+}  // namespace glim::host

@@ -1,0 +1,123 @@
+// The desktop host. The game asks for its view at launch (there is none yet on a desktop); the view
+// factory opens the window and makes the renderer for it. Then the real-clock main loop runs until the
+// window closes.
+#include "hosts/desktop/DesktopHost.h"
+
+#include <SDL.h>
+
+#include <iostream>
+
+#include "engine/app/MainLoop.h"
+#include "engine/render/SdlRenderer.h"
+#include "engine/scene/Stage.h"
+#include "engine/ui/TouchDispatcher.h"
+#include "game/app/GameApplication.h"
+#include "hosts/common/HostRuntime.h"
+
+namespace glim::host {
+
+namespace {
+
+constexpr int kMouseTouch = 1;
+
+struct Window {
+    SDL_Window* window = nullptr;
+    ~Window() {
+        if (window) SDL_DestroyWindow(window);
+    }
+};
+
+// Window coordinates to frame pixels (they differ on high-density screens).
+eng::Vec2 toFrame(SDL_Window* window, eng::Renderer* renderer, int x, int y) {
+    int ww = 1, wh = 1;
+    SDL_GetWindowSize(window, &ww, &wh);
+    const eng::Size frame = renderer ? renderer->frameSize() : eng::Size(static_cast<float>(ww), static_cast<float>(wh));
+    return {x * frame.width / static_cast<float>(ww), y * frame.height / static_cast<float>(wh)};
+}
+
+}  // namespace
+
+int runDesktop(const Options& options) {
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+        std::cerr << "glimmerhold: no display to open a window on (" << SDL_GetError() << ").\n"
+                  << "Run the game headless instead, for example:\n"
+                  << "  printf 'wait 1\\nscreenshot /tmp/glimmerhold.png\\nquit\\n' | glimmerhold --headless\n";
+        return 1;
+    }
+    HostRuntime runtime(options);
+    std::string error;
+    if (!runtime.setUp(false, error)) {
+        std::cerr << "glimmerhold: " << error << "\n";
+        return 1;
+    }
+    Window win;
+    auto& display = eng::Stage::instance().display();
+    const int width = options.screenGiven ? options.screenWidth : 375;
+    const int height = options.screenGiven ? options.screenHeight : 667;
+    display.setFrameSize(eng::Size(static_cast<float>(width), static_cast<float>(height)));
+    display.setViewFactory([&](const std::string& name, eng::Rect rect, float zoom) {
+        win.window = SDL_CreateWindow(name.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                      static_cast<int>(rect.size.width * zoom), static_cast<int>(rect.size.height * zoom),
+                                      SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+        if (!win.window) {
+            error = std::string("cannot open a window: ") + SDL_GetError();
+            return false;
+        }
+        auto renderer = eng::SdlRenderer::createForWindow(win.window, &error);
+        if (!renderer) return false;
+        runtime.setRenderer(std::move(renderer));
+        return true;
+    });
+    if (!runtime.start(error) || !win.window) {
+        std::cerr << "glimmerhold: " << (error.empty() ? "the window could not be opened" : error) << "\n";
+        return 1;
+    }
+    if (runtime.renderer()) display.setFrameSize(runtime.renderer()->frameSize());
+
+    auto& touches = eng::TouchDispatcher::shared();
+    bool mouseDown = false;
+    eng::MainLoop loop(eng::MainLoop::Clock::Real);
+    loop.run([&] {
+        SDL_Event e;
+        while (SDL_PollEvent(&e)) {
+            switch (e.type) {
+                case SDL_QUIT: return false;
+                case SDL_MOUSEBUTTONDOWN:
+                    if (e.button.button == SDL_BUTTON_LEFT) {
+                        mouseDown = true;
+                        touches.dispatchScreen(kMouseTouch, toFrame(win.window, runtime.renderer(), e.button.x, e.button.y),
+                                               eng::TouchPhase::Began);
+                    }
+                    break;
+                case SDL_MOUSEMOTION:
+                    if (mouseDown)
+                        touches.dispatchScreen(kMouseTouch, toFrame(win.window, runtime.renderer(), e.motion.x, e.motion.y),
+                                               eng::TouchPhase::Moved);
+                    break;
+                case SDL_MOUSEBUTTONUP:
+                    if (e.button.button == SDL_BUTTON_LEFT && mouseDown) {
+                        mouseDown = false;
+                        touches.dispatchScreen(kMouseTouch, toFrame(win.window, runtime.renderer(), e.button.x, e.button.y),
+                                               eng::TouchPhase::Ended);
+                    }
+                    break;
+                case SDL_WINDOWEVENT:
+                    if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED && runtime.renderer()) {
+                        display.setFrameSize(runtime.renderer()->frameSize());
+                    } else if (e.window.event == SDL_WINDOWEVENT_MINIMIZED) {
+                        touches.cancelAll();
+                        mouseDown = false;
+                        runtime.app()->onBackground();
+                    } else if (e.window.event == SDL_WINDOWEVENT_RESTORED) {
+                        runtime.app()->onForeground();
+                    }
+                    break;
+                default: break;
+            }
+        }
+        return true;
+    });
+    return 0;
+}
+
+}  // namespace glim::host

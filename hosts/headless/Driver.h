@@ -1,0 +1,65 @@
+// The headless driver: reads one command a line and answers each with exactly one line of JSON.
+//
+// This is the automation contract of the game (tests, content checks and walkthroughs rely on it):
+//  - every answer is {"ok":true,...} or {"ok":false,"error":"..."} on one line;
+//  - game time moves only by `wait` and by the one frame that follows every input command;
+//  - a bad command line is answered with an error, never with a crash.
+// Commands are registered by name; the engine-level ones live in EngineCommands, the game-level ones in
+// GameCommands.
+#pragma once
+
+#include <functional>
+#include <iosfwd>
+#include <map>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "hosts/headless/CommandLine.h"
+
+namespace glim::driver {
+
+using Json = nlohmann::json;
+
+// Thrown by a command handler to answer {"ok":false,"error":message}; never leaves the driver.
+struct CommandError {
+    std::string message;
+};
+
+class Driver {
+public:
+    // A handler fills the answer object ("ok" is added by the driver).
+    using Handler = std::function<void(const CommandLine& cmd, Json& answer)>;
+
+    struct Command {
+        Handler handler;
+        std::string usage;
+        bool inputCommand = false;  // followed by one frame
+    };
+
+    void add(const std::string& name, std::string usage, Handler handler, bool inputCommand = false);
+    bool has(const std::string& name) const { return commands_.count(name) != 0; }
+    std::vector<std::string> usages() const;
+
+    // Runs one line; returns the answer, or a null Json for blank and comment lines.
+    Json execute(const std::string& line);
+    // Reads commands until end of input or `quit`; returns the process exit code.
+    int run(std::istream& in, std::ostream& out);
+
+    void requestQuit() { quit_ = true; }
+    bool quitRequested() const { return quit_; }
+    // Called after every input command (steps one frame).
+    void setAfterInput(std::function<void()> fn) { afterInput_ = std::move(fn); }
+
+private:
+    std::map<std::string, Command> commands_;
+    std::function<void()> afterInput_;
+    bool quit_ = false;
+};
+
+// Argument helpers for handlers: they throw CommandError with the usage on bad input.
+double numberArg(const CommandLine& cmd, std::size_t i, const char* what);
+const std::string& wordArg(const CommandLine& cmd, std::size_t i, const char* what);
+
+}  // namespace glim::driver

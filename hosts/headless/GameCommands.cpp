@@ -1,0 +1,126 @@
+// Game-level driver commands: they act on the running episode scene (a MainScene) and answer an error
+// while none runs.
+#include <thread>
+
+#include "engine/scene/Stage.h"
+#include "engine/services/KeyValueStore.h"
+#include "engine/ui/TableView.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/TouchDispatcher.h"
+#include "game/bridge/XBridge.h"
+#include "game/data/JSONNode.h"
+#include "game/room/MainScene.h"
+#include "game/room/SaveKeys.h"
+#include "hosts/common/HostRuntime.h"
+#include "hosts/headless/EngineCommands.h"
+
+namespace glim::driver {
+
+namespace {
+
+MainScene& episode(const CommandLine& cmd) {
+    eng::Scene* scene = eng::Stage::instance().getRunningScene();
+    if (scene)
+        for (eng::Node* c : scene->getChildren())
+            if (auto* m = dynamic_cast<MainScene*>(c)) return *m;
+    throw CommandError{cmd.name + ": no episode scene is running (start one with --episode NAME and tap its play button)"};
+}
+
+// A tree as JSON, exactly as the game would write it; a text the JSON reader cannot take stays text.
+Json treeJson(JSONNode* node) {
+    if (!node) return Json();
+    const std::string text = node->str();
+    Json j = Json::parse(text, nullptr, false);
+    return j.is_discarded() ? Json(text) : j;
+}
+
+void callFromHostThread(std::function<void()> fn) { std::thread(std::move(fn)).join(); }
+
+}  // namespace
+
+void addGameCommands(Driver& d, host::HostRuntime& runtime) {
+    d.add("state", "state", [](const CommandLine& cmd, Json& out) {
+        MainScene& m = episode(cmd);
+        out["episode"] = m.getS_UDName();
+        out["room"] = m.currentRoomName();
+        out["top"] = m.topmostScene().second;
+        out["bag"] = treeJson(m.getBagItems());
+        out["selection"] = m.getUsingItemName();
+        out["requirements"] = treeJson(m.getHadRequires());
+        out["triggers"] = treeJson(m.getHadTriggers());
+        out["hintOrder"] = treeJson(m.getHintOrder());
+        out["answerOrder"] = treeJson(m.getAnswerOrder());
+        out["currentHint"] = m.getCurrentHint();
+        out["currentAnswer"] = m.getCurrentAnswer();
+        out["tip"] = m.getTipsText() ? m.getTipsText()->getString() : std::string();
+        out["animating"] = m.getAnimating();
+        out["itemPoping"] = m.getItemPoping();
+        out["tempPWD"] = m.getTempPWD();
+        out["storedSceneInfos"] = treeJson(m.getStoredSceneInfos());
+    });
+    d.add("script", "script JSON", [](const CommandLine& cmd, Json& out) {
+        MainScene& m = episode(cmd);
+        if (cmd.rest.empty()) throw CommandError{"script: missing the JSON script"};
+        if (!JSONNode::isValidRoot(cmd.rest) || cmd.rest.front() != '{')
+            throw CommandError{"script: expected one JSON object, got '" + cmd.rest + "'"};
+        auto [root, name] = m.topmostScene();
+        eng::Retained<JSONNode> script(JSONNode::parse(cmd.rest));
+        m.dealPanelJSON(script, root, name, nullptr);
+        out["scene"] = name;
+    }, true);
+    d.add("scene", "scene NAME", [](const CommandLine& cmd, Json& out) {
+        const std::string& name = wordArg(cmd, 0, "a scene name");
+        if (!episode(cmd).changeScene(name)) throw CommandError{"scene: cannot load the scene file " + name + ".csb"};
+        out["scene"] = name;
+    }, true);
+    d.add("pop", "pop NAME", [](const CommandLine& cmd, Json& out) {
+        const std::string& name = wordArg(cmd, 0, "a scene name");
+        if (!episode(cmd).popNode(name)) throw CommandError{"pop: cannot load the scene file " + name + ".csb"};
+        out["scene"] = name;
+    }, true);
+    d.add("minigame", "minigame NAME", [](const CommandLine& cmd, Json& out) {
+        const std::string& name = wordArg(cmd, 0, "a mini-game name");
+        if (!episode(cmd).initMiniGame(name)) throw CommandError{"minigame: cannot load the scene file " + name + ".csb"};
+        out["scene"] = name;
+    }, true);
+    d.add("give", "give ITEM", [](const CommandLine& cmd, Json& out) {
+        MainScene& m = episode(cmd);
+        m.getItem(wordArg(cmd, 0, "an item name"), true);
+        out["bag"] = treeJson(m.getBagItems());
+    }, true);
+    d.add("select", "select ITEM", [](const CommandLine& cmd, Json& out) {
+        MainScene& m = episode(cmd);
+        m.useItem(wordArg(cmd, 0, "an item name"));
+        out["selection"] = m.getUsingItemName();
+    }, true);
+    d.add("item", "item I", [](const CommandLine& cmd, Json& out) {
+        MainScene& m = episode(cmd);
+        const auto i = parseInteger(wordArg(cmd, 0, "a cell index"));
+        if (!i || *i < 0) throw CommandError{"item: cell index must be a whole number >= 0"};
+        eng::TableView* table = m.getTableView();
+        if (!table) throw CommandError{"item: this scene has no item bar"};
+        eng::TableViewCell* cell = table->cellAtIndex(static_cast<std::size_t>(*i));
+        if (!cell) throw CommandError{"item: cell " + std::to_string(*i) + " is not on screen"};
+        const eng::Size s = cell->getContentSize();
+        const eng::Vec2 p = cell->convertToWorldSpace({s.width / 2, s.height / 2});
+        auto& touches = eng::TouchDispatcher::shared();
+        auto target = touches.dispatchWorld(1, p, eng::TouchPhase::Began);
+        touches.dispatchWorld(1, p, eng::TouchPhase::Ended);
+        out["target"] = target ? Json(target->getName()) : Json();
+        out["selection"] = m.getUsingItemName();
+    }, true);
+    d.add("video-ready", "video-ready BOOL", [](const CommandLine& cmd, Json& out) {
+        auto b = parseBool(wordArg(cmd, 0, "true or false"));
+        if (!b) throw CommandError{"video-ready: expects true or false"};
+        callFromHostThread([v = *b] { XBridge::setVideoIsReady(v); });
+        out["ready"] = XBridge::isVideoADReay();
+    }, true);
+    d.add("video-finished", "video-finished", [](const CommandLine&, Json&) {
+        callFromHostThread([] { XBridge::onVideoADFinished(); });
+    }, true);
+    d.add("screen-ad-finished", "screen-ad-finished", [](const CommandLine&, Json&) {
+        callFromHostThread([] { XBridge::onScreenADFinished(); });
+    }, true);
+}
+
+}  // namespace glim::driver
