@@ -538,55 +538,39 @@ bool JsonCheck::expectInt(const JsonAt& at, std::string_view what, std::int64_t 
     return true;
 }
 
-bool JsonCheck::readBool(const JsonAt& obj, std::string_view key, bool& out) {
-    auto v = get(obj, key);
-    if (!v) return true;
-    if ((*v)->kind() != JsonValue::Kind::Bool) return fail(*v, quoted(key) + " must be true or false");
-    out = (*v)->boolean();
+bool JsonCheck::expectBool(const JsonAt& v, std::string_view key, bool& out) {
+    if (v->kind() != JsonValue::Kind::Bool) return fail(v, quoted(key) + " must be true or false");
+    out = v->boolean();
     return true;
 }
 
-bool JsonCheck::readInt(const JsonAt& obj, std::string_view key, std::int64_t lo, std::int64_t hi, int& out) {
-    std::int64_t v64 = out;
-    if (!readInt64(obj, key, lo, hi, v64)) return false;
+bool JsonCheck::expectInt(const JsonAt& v, std::string_view key, std::int64_t lo, std::int64_t hi, int& out) {
+    std::int64_t v64 = 0;
+    if (!expectInt(v, quoted(key), lo, hi, v64)) return false;
     out = static_cast<int>(v64);
     return true;
 }
 
-bool JsonCheck::readInt64(const JsonAt& obj, std::string_view key, std::int64_t lo, std::int64_t hi,
-                          std::int64_t& out) {
-    auto v = get(obj, key);
-    if (!v) return true;
-    return expectInt(*v, quoted(key), lo, hi, out);
-}
-
-bool JsonCheck::readNumber(const JsonAt& obj, std::string_view key, double lo, double hi, float& out,
-                           bool exclusiveLo) {
-    auto v = get(obj, key);
-    if (!v) return true;
+bool JsonCheck::expectFloat(const JsonAt& v, std::string_view key, double lo, double hi, float& out, bool exclusiveLo) {
     double d = 0;
-    if (!expectNumber(*v, quoted(key), lo, hi, d, exclusiveLo)) return false;
+    if (!expectNumber(v, quoted(key), lo, hi, d, exclusiveLo)) return false;
     out = static_cast<float>(d);
     return true;
 }
 
-bool JsonCheck::readString(const JsonAt& obj, std::string_view key, std::string& out, bool nonEmpty) {
-    auto v = get(obj, key);
-    if (!v) return true;
-    if ((*v)->kind() != JsonValue::Kind::String || (nonEmpty && (*v)->string().empty()))
-        return fail(*v, quoted(key) + (nonEmpty ? " must be a non-empty string" : " must be a string"));
-    out = (*v)->string();
+bool JsonCheck::expectString(const JsonAt& v, std::string_view key, std::string& out, bool nonEmpty) {
+    if (v->kind() != JsonValue::Kind::String || (nonEmpty && v->string().empty()))
+        return fail(v, quoted(key) + (nonEmpty ? " must be a non-empty string" : " must be a string"));
+    out = v->string();
     return true;
 }
 
-bool JsonCheck::readChoice(const JsonAt& obj, std::string_view key, std::initializer_list<std::string_view> names,
-                           int& out) {
-    auto v = get(obj, key);
-    if (!v) return true;
-    if ((*v)->kind() == JsonValue::Kind::String) {
+bool JsonCheck::expectChoice(const JsonAt& v, std::string_view key, std::initializer_list<std::string_view> names,
+                             int& out) {
+    if (v->kind() == JsonValue::Kind::String) {
         int i = 0;
         for (std::string_view n : names) {
-            if (n == (*v)->string()) {
+            if (n == v->string()) {
                 out = i;
                 return true;
             }
@@ -600,42 +584,85 @@ bool JsonCheck::readChoice(const JsonAt& obj, std::string_view key, std::initial
         list += "\"" + std::string(n) + "\"";
         ++i;
     }
-    return fail(*v, quoted(key) + " must be " + list);
+    return fail(v, quoted(key) + " must be " + list);
 }
 
-bool JsonCheck::readPair(const JsonAt& obj, std::string_view key, double lo, double hi, Vec2& out,
-                         std::string_view shape) {
-    auto v = get(obj, key);
-    if (!v) return true;
-    const std::string msg = quoted(key) + " must be " + std::string(shape) + ", two numbers" +
-                            (lo <= -1e300 && hi >= 1e300 ? std::string() : " " + range(lo, hi));
-    if ((*v)->kind() != JsonValue::Kind::Array || (*v)->items().size() != 2) return fail(*v, msg);
+bool JsonCheck::expectPair(const JsonAt& v, std::string_view key, double lo, double hi, Vec2& out,
+                           std::string_view shape) {
+    auto message = [&] {
+        return quoted(key) + " must be " + std::string(shape) + ", two numbers" +
+               (lo <= -1e300 && hi >= 1e300 ? std::string() : " " + range(lo, hi));
+    };
+    if (v->kind() != JsonValue::Kind::Array || v->items().size() != 2) return fail(v, message());
     double xy[2];
     for (std::size_t i = 0; i < 2; ++i) {
-        JsonAt e = v->element(i);
-        if (!e->isNumber() || !std::isfinite(e->number()) || e->number() < lo || e->number() > hi)
-            return fail(e, msg);
-        xy[i] = e->number();
+        const JsonValue& e = v->items()[i];
+        if (!e.isNumber() || !std::isfinite(e.number()) || e.number() < lo || e.number() > hi)
+            return fail(v.element(i), message());
+        xy[i] = e.number();
     }
     out = Vec2(static_cast<float>(xy[0]), static_cast<float>(xy[1]));
     return true;
 }
 
-bool JsonCheck::readColor(const JsonAt& obj, std::string_view key, Color& out, bool withAlpha) {
-    auto v = get(obj, key);
-    if (!v) return true;
+bool JsonCheck::expectColor(const JsonAt& v, std::string_view key, Color& out, bool withAlpha) {
     const std::size_t n = withAlpha ? 4 : 3;
-    const std::string msg = quoted(key) + (withAlpha ? " must be [r, g, b, a], four ints 0..255"
-                                                     : " must be [r, g, b], three ints 0..255");
-    if ((*v)->kind() != JsonValue::Kind::Array || (*v)->items().size() != n) return fail(*v, msg);
+    auto message = [&] {
+        return quoted(key) + (withAlpha ? " must be [r, g, b, a], four ints 0..255" : " must be [r, g, b], three ints 0..255");
+    };
+    if (v->kind() != JsonValue::Kind::Array || v->items().size() != n) return fail(v, message());
     std::uint8_t c[4] = {255, 255, 255, out.a};
     for (std::size_t i = 0; i < n; ++i) {
-        JsonAt e = v->element(i);
-        if (e->kind() != JsonValue::Kind::Int || e->integer() < 0 || e->integer() > 255) return fail(e, msg);
-        c[i] = static_cast<std::uint8_t>(e->integer());
+        const JsonValue& e = v->items()[i];
+        if (e.kind() != JsonValue::Kind::Int || e.integer() < 0 || e.integer() > 255) return fail(v.element(i), message());
+        c[i] = static_cast<std::uint8_t>(e.integer());
     }
     out = Color(c[0], c[1], c[2], c[3]);
     return true;
+}
+
+bool JsonCheck::readBool(const JsonAt& obj, std::string_view key, bool& out) {
+    auto v = get(obj, key);
+    return !v || expectBool(*v, key, out);
+}
+
+bool JsonCheck::readInt(const JsonAt& obj, std::string_view key, std::int64_t lo, std::int64_t hi, int& out) {
+    auto v = get(obj, key);
+    return !v || expectInt(*v, key, lo, hi, out);
+}
+
+bool JsonCheck::readInt64(const JsonAt& obj, std::string_view key, std::int64_t lo, std::int64_t hi,
+                          std::int64_t& out) {
+    auto v = get(obj, key);
+    return !v || expectInt(*v, quoted(key), lo, hi, out);
+}
+
+bool JsonCheck::readNumber(const JsonAt& obj, std::string_view key, double lo, double hi, float& out,
+                           bool exclusiveLo) {
+    auto v = get(obj, key);
+    return !v || expectFloat(*v, key, lo, hi, out, exclusiveLo);
+}
+
+bool JsonCheck::readString(const JsonAt& obj, std::string_view key, std::string& out, bool nonEmpty) {
+    auto v = get(obj, key);
+    return !v || expectString(*v, key, out, nonEmpty);
+}
+
+bool JsonCheck::readChoice(const JsonAt& obj, std::string_view key, std::initializer_list<std::string_view> names,
+                           int& out) {
+    auto v = get(obj, key);
+    return !v || expectChoice(*v, key, names, out);
+}
+
+bool JsonCheck::readPair(const JsonAt& obj, std::string_view key, double lo, double hi, Vec2& out,
+                         std::string_view shape) {
+    auto v = get(obj, key);
+    return !v || expectPair(*v, key, lo, hi, out, shape);
+}
+
+bool JsonCheck::readColor(const JsonAt& obj, std::string_view key, Color& out, bool withAlpha) {
+    auto v = get(obj, key);
+    return !v || expectColor(*v, key, out, withAlpha);
 }
 
 }  // namespace eng

@@ -152,7 +152,17 @@ public:
     // [r, g, b] ints 0..255 (alpha kept), or [r, g, b, a] when `withAlpha`.
     bool readColor(const JsonAt& obj, std::string_view key, Color& out, bool withAlpha = false);
 
-    // Checks on a value itself (used by the helpers above and for array elements).
+    // The same checks on a member's value that the caller already holds (`key` names it in messages),
+    // for readers that walk an object's members once instead of looking each key up.
+    bool expectBool(const JsonAt& v, std::string_view key, bool& out);
+    bool expectInt(const JsonAt& v, std::string_view key, std::int64_t lo, std::int64_t hi, int& out);
+    bool expectFloat(const JsonAt& v, std::string_view key, double lo, double hi, float& out, bool exclusiveLo = false);
+    bool expectString(const JsonAt& v, std::string_view key, std::string& out, bool nonEmpty = false);
+    bool expectChoice(const JsonAt& v, std::string_view key, std::initializer_list<std::string_view> names, int& out);
+    bool expectPair(const JsonAt& v, std::string_view key, double lo, double hi, Vec2& out, std::string_view shape);
+    bool expectColor(const JsonAt& v, std::string_view key, Color& out, bool withAlpha = false);
+
+    // Checks on a value itself; `what` is the whole subject of the message ("\"opacity\"").
     bool expectNumber(const JsonAt& at, std::string_view what, double lo, double hi, double& out,
                       bool exclusiveLo = false);
     bool expectInt(const JsonAt& at, std::string_view what, std::int64_t lo, std::int64_t hi, std::int64_t& out);

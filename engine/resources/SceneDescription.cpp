@@ -2,6 +2,8 @@
 #include "engine/resources/SceneDescription.h"
 
 #include <climits>
+#include <cstdint>
+#include <iterator>
 #include <cmath>
 #include <set>
 #include <unordered_map>
@@ -44,39 +46,73 @@ bool isScrolling(SceneNodeType t) {
 }
 bool isPanelLike(SceneNodeType t) { return t == SceneNodeType::Panel || isScrolling(t); }
 
-// The keys each type takes, in the order of the format document.
-const std::vector<std::string_view>& keysOf(SceneNodeType t) {
+// Every key a node may carry; each type takes a subset (kKeysOf).
+enum class NodeKey : int {
+    Type, Name, Tag, TimelineId, Visible, Opacity, Color, Position, Anchor, Rotation, Scale, Z, CustomData, Children,
+    TouchEnabled, Enabled, Size, Picture, Normal, Pressed, Disabled, Title, TitleFontSize, TitleColor, Text, FontSize,
+    TextColor, HAlign, VAlign, AreaSize, BackgroundColor, BackgroundOpacity, BackgroundImage, Clip, Layout, Direction,
+    InnerSize, ItemMargin, File, Count
+};
+
+constexpr std::string_view kKeyNames[] = {
+    "type",  "name",   "tag",      "timelineId", "visible",  "opacity",       "color",         "position",
+    "anchor", "rotation", "scale", "z",          "customData", "children",    "touchEnabled",  "enabled",
+    "size",  "picture", "normal",  "pressed",    "disabled", "title",         "titleFontSize", "titleColor",
+    "text",  "fontSize", "textColor", "hAlign",  "vAlign",   "areaSize",      "backgroundColor", "backgroundOpacity",
+    "backgroundImage", "clip", "layout", "direction", "innerSize", "itemMargin", "file"};
+static_assert(std::size(kKeyNames) == static_cast<std::size_t>(NodeKey::Count));
+
+using KeySet = std::uint64_t;
+constexpr KeySet bit(NodeKey k) { return KeySet(1) << static_cast<int>(k); }
+
+NodeKey keyOf(const std::string& name) {
     static const auto table = [] {
-        std::unordered_map<int, std::vector<std::string_view>> m;
-        for (SceneNodeType type : kAllTypes) {
-            std::vector<std::string_view> k = {"type",     "name",  "tag",      "timelineId", "visible",
-                                               "opacity",  "color", "position", "anchor",     "rotation",
-                                               "scale",    "z",     "customData", "children"};
-            if (isWidget(type)) k.insert(k.end(), {"touchEnabled", "enabled"});
-            if (type != SceneNodeType::Sprite && type != SceneNodeType::Text && type != SceneNodeType::Particles)
-                k.push_back("size");
-            switch (type) {
+        std::unordered_map<std::string_view, NodeKey> m;
+        for (int i = 0; i < static_cast<int>(NodeKey::Count); ++i) m.emplace(kKeyNames[i], static_cast<NodeKey>(i));
+        return m;
+    }();
+    auto it = table.find(name);
+    return it == table.end() ? NodeKey::Count : it->second;
+}
+
+// The keys each type takes, as the format document lists them.
+KeySet keysOf(SceneNodeType type) {
+    static const auto table = [] {
+        std::unordered_map<int, KeySet> m;
+        for (SceneNodeType t : kAllTypes) {
+            KeySet k = 0;
+            for (NodeKey c : {NodeKey::Type, NodeKey::Name, NodeKey::Tag, NodeKey::TimelineId, NodeKey::Visible,
+                              NodeKey::Opacity, NodeKey::Color, NodeKey::Position, NodeKey::Anchor, NodeKey::Rotation,
+                              NodeKey::Scale, NodeKey::Z, NodeKey::CustomData, NodeKey::Children})
+                k |= bit(c);
+            if (isWidget(t)) k |= bit(NodeKey::TouchEnabled) | bit(NodeKey::Enabled);
+            if (t != SceneNodeType::Sprite && t != SceneNodeType::Text && t != SceneNodeType::Particles) k |= bit(NodeKey::Size);
+            switch (t) {
                 case SceneNodeType::Sprite:
-                case SceneNodeType::ImageView: k.push_back("picture"); break;
+                case SceneNodeType::ImageView: k |= bit(NodeKey::Picture); break;
                 case SceneNodeType::Button:
-                    k.insert(k.end(), {"normal", "pressed", "disabled", "title", "titleFontSize", "titleColor"});
+                    k |= bit(NodeKey::Normal) | bit(NodeKey::Pressed) | bit(NodeKey::Disabled) | bit(NodeKey::Title) |
+                         bit(NodeKey::TitleFontSize) | bit(NodeKey::TitleColor);
                     break;
                 case SceneNodeType::Text:
-                    k.insert(k.end(), {"text", "fontSize", "textColor", "hAlign", "vAlign", "areaSize"});
+                    k |= bit(NodeKey::Text) | bit(NodeKey::FontSize) | bit(NodeKey::TextColor) | bit(NodeKey::HAlign) |
+                         bit(NodeKey::VAlign) | bit(NodeKey::AreaSize);
                     break;
-                case SceneNodeType::Particles: k.push_back("file"); break;
+                case SceneNodeType::Particles: k |= bit(NodeKey::File); break;
                 default: break;
             }
-            if (isPanelLike(type)) k.insert(k.end(), {"backgroundColor", "backgroundOpacity", "backgroundImage", "clip"});
-            if (type == SceneNodeType::Panel) k.push_back("layout");
-            if (isScrolling(type)) k.push_back("direction");
-            if (type == SceneNodeType::ScrollView || type == SceneNodeType::ListView) k.push_back("innerSize");
-            if (type == SceneNodeType::ListView) k.push_back("itemMargin");
-            m[static_cast<int>(type)] = std::move(k);
+            if (isPanelLike(t))
+                k |= bit(NodeKey::BackgroundColor) | bit(NodeKey::BackgroundOpacity) | bit(NodeKey::BackgroundImage) |
+                     bit(NodeKey::Clip);
+            if (t == SceneNodeType::Panel) k |= bit(NodeKey::Layout);
+            if (isScrolling(t)) k |= bit(NodeKey::Direction);
+            if (t == SceneNodeType::ScrollView || t == SceneNodeType::ListView) k |= bit(NodeKey::InnerSize);
+            if (t == SceneNodeType::ListView) k |= bit(NodeKey::ItemMargin);
+            m[static_cast<int>(t)] = k;
         }
         return m;
     }();
-    return table.at(static_cast<int>(t));
+    return table.at(static_cast<int>(type));
 }
 
 // Why a key known elsewhere is refused here, when the format document gives a reason.
@@ -102,12 +138,6 @@ public:
 
     bool fail(const JsonAt& at, std::string msg) { return check_.fail(at, std::move(msg)); }
 
-    bool picture(const JsonAt& obj, std::string_view key, ScenePicture& out) {
-        auto v = JsonCheck::get(obj, key);
-        if (!v) return true;
-        return pictureValue(*v, JsonCheck::quoted(key), out);
-    }
-
     bool pictureValue(const JsonAt& v, const std::string& what, ScenePicture& out) {
         const std::string msg = what + " must be a picture: a non-empty name, {\"frame\": name} or {\"file\": path}";
         if (v->kind() == JsonValue::Kind::String) {
@@ -128,15 +158,14 @@ public:
         return true;
     }
 
-    bool size(const JsonAt& obj, std::string_view key, std::optional<Size>& out) {
-        if (!JsonCheck::get(obj, key)) return true;
-        Vec2 v;
-        if (!check_.readPair(obj, key, 0, kMaxSceneExtent, v, "[w, h]")) return false;
-        out = Size(v.x, v.y);
+    bool size(const JsonAt& v, std::string_view key, std::optional<Size>& out) {
+        Vec2 p;
+        if (!check_.expectPair(v, key, 0, kMaxSceneExtent, p, "[w, h]")) return false;
+        out = Size(p.x, p.y);
         return true;
     }
 
-    bool node(const JsonAt& at, SceneNodeSpec& n, int depth) {
+    bool node(const JsonAt& at, SceneNodeSpec& n) {
         if (++nodes_ > kMaxSceneNodes)
             return fail(at, "more than " + std::to_string(kMaxSceneNodes) + " nodes in one scene file");
         if (at->kind() != JsonValue::Kind::Object) return fail(at, "a node must be an object with a \"type\"");
@@ -155,13 +184,7 @@ public:
             return fail(*typeAt, "\"type\" must be one of " + list);
         }
         const SceneNodeType t = n.type;
-        const auto& allowed = keysOf(t);
-        for (const auto& m : at->members()) {
-            bool ok = false;
-            for (std::string_view k : allowed)
-                if (k == m.key) { ok = true; break; }
-            if (!ok) return fail(at.member(m), notAllowed(t, m.key));
-        }
+        const KeySet allowed = keysOf(t);
 
         // Defaults that depend on the type.
         const bool centred = t == SceneNodeType::Sprite || t == SceneNodeType::ImageView ||
@@ -171,110 +194,117 @@ public:
         n.clip = isScrolling(t);
         n.direction = t == SceneNodeType::PageView ? SceneDirection::Horizontal : SceneDirection::Vertical;
 
+        // One pass over the members, in file order, so the first mistake in the text is the one reported.
         const double C = kMaxSceneCoordinate;
-        int opacity = n.opacity;
-        bool ok = check_.readString(at, "name", n.name) &&
-                  check_.readInt(at, "tag", INT_MIN, INT_MAX, n.tag) &&
-                  check_.readInt(at, "timelineId", 0, INT_MAX, n.timelineId) &&
-                  check_.readBool(at, "visible", n.visible) &&
-                  check_.readInt(at, "opacity", 0, 255, opacity) &&
-                  check_.readColor(at, "color", n.color) &&
-                  check_.readPair(at, "position", -C, C, n.position, "[x, y]") &&
-                  check_.readPair(at, "anchor", -C, C, n.anchor, "[x, y]") &&
-                  check_.readNumber(at, "rotation", -C, C, n.rotation) &&
-                  check_.readInt(at, "z", INT_MIN, INT_MAX, n.z) &&
-                  check_.readString(at, "customData", n.customData) &&
-                  check_.readBool(at, "touchEnabled", n.touchEnabled) &&
-                  check_.readBool(at, "enabled", n.enabled) &&
-                  size(at, "size", n.size);
-        if (!ok) return false;
-        n.opacity = static_cast<std::uint8_t>(opacity);
-
-        if (auto sc = JsonCheck::get(at, "scale")) {
-            if ((*sc)->isNumber()) {
-                double s = 0;
-                if (!check_.expectNumber(*sc, "\"scale\" (one number for both axes)", -C, C, s)) return false;
-                n.scale = Vec2(static_cast<float>(s), static_cast<float>(s));
-            } else if ((*sc)->kind() == JsonValue::Kind::Array) {
-                if (!check_.readPair(at, "scale", -C, C, n.scale, "a number or [sx, sy]")) return false;
-            } else {
-                return fail(*sc, "\"scale\" must be a number or [sx, sy], two numbers");
+        bool opacityGiven = false, fileGiven = false;
+        for (const auto& m : at->members()) {
+            const JsonAt v = at.member(m);
+            const NodeKey key = keyOf(m.key);
+            if (key == NodeKey::Count || !(allowed & bit(key))) return fail(v, notAllowed(t, m.key));
+            const std::string_view k = m.key;
+            bool ok = true;
+            int i = 0;
+            switch (key) {
+                case NodeKey::Type: break;
+                case NodeKey::Name: ok = check_.expectString(v, k, n.name); break;
+                case NodeKey::Tag: ok = check_.expectInt(v, k, INT_MIN, INT_MAX, n.tag); break;
+                case NodeKey::TimelineId:
+                    // Registered at once, so the second use in file order is the one reported.
+                    ok = check_.expectInt(v, k, 0, INT_MAX, n.timelineId);
+                    if (ok && !ids_.insert(n.timelineId).second)
+                        ok = fail(v, "\"timelineId\" " + std::to_string(n.timelineId) +
+                                         " is already used by another node of this file");
+                    break;
+                case NodeKey::Visible: ok = check_.expectBool(v, k, n.visible); break;
+                case NodeKey::Opacity:
+                    ok = check_.expectInt(v, k, 0, 255, i);
+                    n.opacity = static_cast<std::uint8_t>(i);
+                    break;
+                case NodeKey::Color: ok = check_.expectColor(v, k, n.color); break;
+                case NodeKey::Position: ok = check_.expectPair(v, k, -C, C, n.position, "[x, y]"); break;
+                case NodeKey::Anchor: ok = check_.expectPair(v, k, -C, C, n.anchor, "[x, y]"); break;
+                case NodeKey::Rotation: ok = check_.expectFloat(v, k, -C, C, n.rotation); break;
+                case NodeKey::Scale:
+                    if (v->isNumber()) {
+                        float sc = 1;
+                        ok = check_.expectFloat(v, k, -C, C, sc);
+                        n.scale = Vec2(sc, sc);
+                    } else if (v->kind() == JsonValue::Kind::Array) {
+                        ok = check_.expectPair(v, k, -C, C, n.scale, "a number or [sx, sy]");
+                    } else {
+                        ok = fail(v, "\"scale\" must be a number or [sx, sy], two numbers");
+                    }
+                    break;
+                case NodeKey::Z: ok = check_.expectInt(v, k, INT_MIN, INT_MAX, n.z); break;
+                case NodeKey::CustomData: ok = check_.expectString(v, k, n.customData); break;
+                case NodeKey::TouchEnabled: ok = check_.expectBool(v, k, n.touchEnabled); break;
+                case NodeKey::Enabled: ok = check_.expectBool(v, k, n.enabled); break;
+                case NodeKey::Size: ok = size(v, k, n.size); break;
+                case NodeKey::Picture:
+                case NodeKey::Normal: ok = pictureValue(v, JsonCheck::quoted(k), n.picture); break;
+                case NodeKey::Pressed: ok = pictureValue(v, JsonCheck::quoted(k), n.pressed); break;
+                case NodeKey::Disabled: ok = pictureValue(v, JsonCheck::quoted(k), n.disabled); break;
+                case NodeKey::BackgroundImage: ok = pictureValue(v, JsonCheck::quoted(k), n.backgroundImage); break;
+                case NodeKey::Title:
+                case NodeKey::Text: ok = check_.expectString(v, k, n.text); break;
+                case NodeKey::TitleFontSize:
+                case NodeKey::FontSize: ok = check_.expectFloat(v, k, 0, kMaxFontSize, n.fontSize, true); break;
+                case NodeKey::TitleColor:
+                case NodeKey::TextColor: ok = check_.expectColor(v, k, n.textColor); break;
+                case NodeKey::HAlign:
+                    ok = check_.expectChoice(v, k, {"left", "center", "right"}, i);
+                    n.hAlign = static_cast<SceneHAlign>(i);
+                    break;
+                case NodeKey::VAlign:
+                    ok = check_.expectChoice(v, k, {"top", "center", "bottom"}, i);
+                    n.vAlign = static_cast<SceneVAlign>(i);
+                    break;
+                case NodeKey::AreaSize: ok = size(v, k, n.areaSize); break;
+                case NodeKey::BackgroundColor: {
+                    Color c;
+                    ok = check_.expectColor(v, k, c);
+                    n.backgroundColor = c;
+                    break;
+                }
+                case NodeKey::BackgroundOpacity:
+                    ok = check_.expectInt(v, k, 0, 255, i);
+                    n.backgroundOpacity = static_cast<std::uint8_t>(i);
+                    opacityGiven = true;
+                    break;
+                case NodeKey::Clip: ok = check_.expectBool(v, k, n.clip); break;
+                case NodeKey::Layout:
+                    if (v->kind() != JsonValue::Kind::String || v->string() != "none")
+                        ok = fail(v, "\"layout\" must be \"none\" (the only layout of version 1)");
+                    break;
+                case NodeKey::Direction:
+                    i = static_cast<int>(n.direction);
+                    ok = t == SceneNodeType::PageView ? check_.expectChoice(v, k, {"vertical", "horizontal"}, i)
+                                                      : check_.expectChoice(v, k, {"vertical", "horizontal", "both"}, i);
+                    n.direction = static_cast<SceneDirection>(i);
+                    break;
+                case NodeKey::InnerSize: ok = size(v, k, n.innerSize); break;
+                case NodeKey::ItemMargin: ok = check_.expectFloat(v, k, 0, kMaxSceneExtent, n.itemMargin); break;
+                case NodeKey::File:
+                    ok = check_.expectString(v, k, n.file, true);
+                    fileGiven = true;
+                    break;
+                case NodeKey::Children: {
+                    if (v->kind() != JsonValue::Kind::Array) {
+                        ok = fail(v, "\"children\" must be an array of nodes");
+                        break;
+                    }
+                    const std::size_t count = v->items().size();
+                    n.children.resize(count);
+                    for (std::size_t c = 0; c < count && ok; ++c) ok = node(v.element(c), n.children[c]);
+                    break;
+                }
+                case NodeKey::Count: break;
             }
+            if (!ok) return false;
         }
 
-        if (n.timelineId >= 0 && !ids_.insert(n.timelineId).second)
-            return fail(*JsonCheck::get(at, "timelineId"),
-                        "\"timelineId\" " + std::to_string(n.timelineId) + " is already used by another node of this file");
-
-        switch (t) {
-            case SceneNodeType::Sprite:
-            case SceneNodeType::ImageView:
-                if (!picture(at, "picture", n.picture)) return false;
-                break;
-            case SceneNodeType::Button:
-                if (!picture(at, "normal", n.picture) || !picture(at, "pressed", n.pressed) ||
-                    !picture(at, "disabled", n.disabled) || !check_.readString(at, "title", n.text) ||
-                    !check_.readNumber(at, "titleFontSize", 0, kMaxFontSize, n.fontSize, true) ||
-                    !check_.readColor(at, "titleColor", n.textColor))
-                    return false;
-                break;
-            case SceneNodeType::Text: {
-                int h = 0, v = 0;
-                if (!check_.readString(at, "text", n.text) ||
-                    !check_.readNumber(at, "fontSize", 0, kMaxFontSize, n.fontSize, true) ||
-                    !check_.readColor(at, "textColor", n.textColor) ||
-                    !check_.readChoice(at, "hAlign", {"left", "center", "right"}, h) ||
-                    !check_.readChoice(at, "vAlign", {"top", "center", "bottom"}, v) || !size(at, "areaSize", n.areaSize))
-                    return false;
-                n.hAlign = static_cast<SceneHAlign>(h);
-                n.vAlign = static_cast<SceneVAlign>(v);
-                break;
-            }
-            case SceneNodeType::Particles: {
-                auto f = check_.require(at, "file");
-                if (!f || !check_.readString(at, "file", n.file, true)) return false;
-                break;
-            }
-            default: break;
-        }
-
-        if (isPanelLike(t)) {
-            if (JsonCheck::get(at, "backgroundColor")) {
-                Color c;
-                if (!check_.readColor(at, "backgroundColor", c)) return false;
-                n.backgroundColor = c;
-                n.backgroundOpacity = 255;
-            }
-            int bo = n.backgroundOpacity;
-            if (!check_.readInt(at, "backgroundOpacity", 0, 255, bo) || !picture(at, "backgroundImage", n.backgroundImage) ||
-                !check_.readBool(at, "clip", n.clip))
-                return false;
-            n.backgroundOpacity = static_cast<std::uint8_t>(bo);
-            if (auto layout = JsonCheck::get(at, "layout")) {
-                if ((*layout)->kind() != JsonValue::Kind::String || (*layout)->string() != "none")
-                    return fail(*layout, "\"layout\" must be \"none\" (the only layout of version 1)");
-            }
-        }
-        if (isScrolling(t)) {
-            int d = static_cast<int>(n.direction);
-            if (t == SceneNodeType::PageView) {
-                if (!check_.readChoice(at, "direction", {"vertical", "horizontal"}, d)) return false;
-            } else if (!check_.readChoice(at, "direction", {"vertical", "horizontal", "both"}, d)) {
-                return false;
-            }
-            n.direction = static_cast<SceneDirection>(d);
-            if (!size(at, "innerSize", n.innerSize) || !check_.readNumber(at, "itemMargin", 0, kMaxSceneExtent, n.itemMargin))
-                return false;
-        }
-
-        if (auto kids = JsonCheck::get(at, "children")) {
-            if ((*kids)->kind() != JsonValue::Kind::Array)
-                return fail(*kids, "\"children\" must be an array of nodes");
-            const std::size_t count = (*kids)->items().size();
-            n.children.resize(count);
-            for (std::size_t i = 0; i < count; ++i)
-                if (!node(kids->element(i), n.children[i], depth + 1)) return false;
-        }
+        if (n.backgroundColor && !opacityGiven) n.backgroundOpacity = 255;
+        if (t == SceneNodeType::Particles && !fileGiven) return fail(at, "missing \"file\"");
         return true;
     }
 
@@ -470,7 +500,7 @@ std::shared_ptr<const SceneDescription> parseSceneDescription(std::string_view t
     if ((*version)->kind() != JsonValue::Kind::Int || (*version)->integer() != 1)
         return done(p.fail(*version, "\"version\" must be 1 (the only scene version this reader knows)"));
     auto root = p.check_.require(top, "root");
-    if (!root || !p.node(*root, out->root, 0)) return done(false);
+    if (!root || !p.node(*root, out->root)) return done(false);
     out->nodeCount = p.nodes_;
     if (auto tl = JsonCheck::get(top, "timeline")) {
         auto data = std::make_shared<TimelineData>();

@@ -109,11 +109,11 @@ void Scheduler::tick(float dt) {
     // Index loop: callbacks append to added_, never to timers_, so the vector does not move under us.
     for (std::size_t i = 0; i < timers_.size(); ++i) {
         if (timers_[i].dead || timers_[i].paused) continue;
-        timers_[i].elapsed += dt;
+        timers_[i].elapsed += static_cast<double>(dt);
         while (!timers_[i].dead) {
             Timer& t = timers_[i];
-            float due = t.delayDone ? t.interval : t.delay;
-            if (t.elapsed < due) break;
+            const double due = t.delayDone ? t.interval : t.delay;
+            if (t.elapsed + 1e-6 < due) break;  // a microsecond of slack absorbs the frame length's rounding
             t.elapsed -= due;
             t.delayDone = true;
             const bool last = t.repeat != kRepeatForever && t.runs >= t.repeat;

@@ -54,7 +54,8 @@ private:
         Callback fn;
         const void* target = nullptr;
         std::string key;
-        float interval = 0, delay = 0, elapsed = 0;
+        float interval = 0, delay = 0;
+        double elapsed = 0;  // double: 45 frames of 1/30 s must add up to 1.5 s, not a frame more
         unsigned repeat = 0, runs = 0;
         bool paused = false, dead = false, delayDone = false;
         std::uint64_t generation = 0;

@@ -29,7 +29,8 @@
 //    picture keys do nothing.
 //  - Callbacks may clear or replace themselves, start another play, pause, remove nodes (also the running
 //    node, which stops the timeline) or replace the scene: the step stops at once when its play was
-//    replaced or the timeline was stopped.
+//    replaced or the timeline was stopped. A pause from a callback takes effect from the next step (the
+//    events and wraps of the current step still fire).
 //  - The timeline never finishes by itself: it stays on its node, idle after a one-shot play, until it is
 //    stopped or the node is cleaned up, so play() may be called on it again. An idle timeline costs one
 //    check a frame.

@@ -83,6 +83,40 @@ void markSurvivors(const std::string* const* names, std::size_t count, std::vect
     }
 }
 
+// The top-level separators of one node's text: listed in one pass when the text allows it (the usual
+// case), else searched for one at a time. Positions asked for only ever grow.
+class SeparatorFinder {
+public:
+    SeparatorFinder(const json_detail::Scanner& scan, const char* s, std::size_t from, std::size_t limit)
+        : scan_(scan), s_(s), limit_(limit), list_(std::move(scratch())) {
+        listed_ = scan.separators(from, limit, list_);
+    }
+    ~SeparatorFinder() { scratch() = std::move(list_); }
+    SeparatorFinder(const SeparatorFinder&) = delete;
+    SeparatorFinder& operator=(const SeparatorFinder&) = delete;
+
+    // The next `target` at or after pos, as Scanner::find(pos, limit, target) would answer.
+    std::size_t find(std::size_t pos, char target) {
+        if (!listed_) return scan_.find(pos, limit_, target);
+        while (cursor_ < list_.size() && list_[cursor_] < pos) ++cursor_;
+        for (std::size_t i = cursor_; i < list_.size(); ++i)
+            if (s_[list_[i]] == target) return list_[i];
+        return npos;
+    }
+
+private:
+    static std::vector<std::size_t>& scratch() {
+        thread_local std::vector<std::size_t> v;
+        return v;
+    }
+    const json_detail::Scanner& scan_;
+    const char* s_;
+    std::size_t limit_;
+    std::vector<std::size_t> list_;
+    std::size_t cursor_ = 0;
+    bool listed_ = false;
+};
+
 // Releasing a deep tree child by child would recurse once per level. A dying collection hands its
 // children to this list instead; the outermost dying collection releases them one at a time.
 struct Graveyard {
@@ -278,12 +312,13 @@ void JSONNode::parseMembers() {
     const std::size_t e = rawText.end_;
     const json_detail::Scanner scan = src->scanner();
 
+    SeparatorFinder seps(scan, s, b + 1, e);
     std::vector<JSONNode*> made;
     std::size_t keyStart = b + 1;
     for (;;) {
-        const std::size_t colon = scan.find(keyStart, e, ':');
+        const std::size_t colon = seps.find(keyStart, ':');
         if (colon == npos) break;
-        const std::size_t comma = scan.find(colon + 1, e, ',');
+        const std::size_t comma = seps.find(colon + 1, ',');
         const std::size_t valueBegin = colon + 1;
         std::size_t valueEnd = comma != npos ? comma : e - 1;  // the last byte is taken as the "}"
         if (valueEnd < valueBegin) valueEnd = valueBegin;
@@ -336,9 +371,10 @@ void JSONNode::parseItems() {
     const json_detail::Scanner scan = src->scanner();
 
     if (!children) children = new JSONChildren();
+    SeparatorFinder seps(scan, s, b + 1, e);
     std::size_t itemStart = b + 1;
     for (;;) {
-        const std::size_t comma = scan.find(itemStart, e, ',');
+        const std::size_t comma = seps.find(itemStart, ',');
         if (comma != npos) {
             children->adopt(makeRaw(src, itemStart, comma));
             itemStart = comma + 1;

@@ -7,6 +7,9 @@
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
+#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
+#include <immintrin.h>
+#endif
 
 namespace json_detail {
 
@@ -137,17 +140,27 @@ std::size_t Scanner::groupEnd(std::size_t open) const {
     return groupEndByBytes(open);
 }
 
-#if defined(__SSE2__)
+// ---- block scanning -------------------------------------------------------------------------------
+//
+// Long texts are classified 64 bytes at a time: bit masks of backslashes, quotes and the few bytes that
+// matter to the scan at hand, from which the bytes inside strings follow by a running XOR of the quotes
+// that are not escaped. That is exact as long as no backslash stands outside a string (a backslash there
+// changes whether the next quote opens a string); such text goes to the byte-by-byte scan instead.
+
 namespace {
 
-// Bit i set where block[i] == c.
-inline std::uint64_t maskOf(const __m128i chunk[4], char c) {
-    const __m128i v = _mm_set1_epi8(c);
-    const auto bits = [&](int k) {
-        return static_cast<std::uint64_t>(static_cast<std::uint32_t>(_mm_movemask_epi8(_mm_cmpeq_epi8(chunk[k], v))));
-    };
-    return bits(0) | (bits(1) << 16) | (bits(2) << 32) | (bits(3) << 48);
-}
+// What a block scan carries from one block to the next.
+struct BlockState {
+    std::uint64_t escapeCarry = 0;  // the block starts with an escaped byte
+    std::uint64_t inString = 0;     // all ones while a string runs past the block's end
+};
+
+// One block of 64 bytes, classified (bit i for byte i).
+struct BlockInfo {
+    std::uint64_t inside;   // bytes inside strings (an opening quote counts as inside)
+    std::uint64_t special;  // bytes of the scan's set, inside strings or not
+    bool backslashOutside;  // a backslash outside strings: the classification is not exact past it
+};
 
 // Characters preceded by an odd run of backslashes, carrying an unfinished run into the next block.
 inline std::uint64_t escapedBits(std::uint64_t backslash, std::uint64_t& carry) {
@@ -172,167 +185,240 @@ inline std::uint64_t prefixXor(std::uint64_t x) {
     return x;
 }
 
-// The state of a block scan between blocks.
-struct BlockScan {
-    std::size_t depth = 1;
-    std::uint64_t escapeCarry = 0;
-    std::uint64_t inString = 0;  // all ones while a string runs past the block's end
+inline BlockInfo finish(std::uint64_t backslash, std::uint64_t quote, std::uint64_t special, std::uint64_t valid,
+                        BlockState& st, std::uint64_t inStringQuotes) {
+    (void)quote;
+    const std::uint64_t inside = inStringQuotes ^ st.inString;
+    st.inString = static_cast<std::uint64_t>(static_cast<std::int64_t>(inside) >> 63);
+    return BlockInfo{inside, special & valid, (backslash & ~inside) != 0};
+}
+
+// Classifiers: the masks of one block, baseline (SSE2 or plain bytes) or with AVX2 and carry-less multiply.
+struct PortableBlocks {
+    template <char... Set>
+    static BlockInfo classify(const char* p, std::uint64_t valid, BlockState& st) {
+        std::uint64_t backslash = 0, quote = 0, special = 0;
+#if defined(__SSE2__)
+        for (int k = 0; k < 4; ++k) {
+            const __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + 16 * k));
+            __m128i hit = _mm_setzero_si128();
+            for (char c : {Set...}) hit = _mm_or_si128(hit, _mm_cmpeq_epi8(x, _mm_set1_epi8(c)));
+            const auto bits = [](__m128i v) {
+                return static_cast<std::uint64_t>(static_cast<std::uint32_t>(_mm_movemask_epi8(v)));
+            };
+            backslash |= bits(_mm_cmpeq_epi8(x, _mm_set1_epi8('\\'))) << (16 * k);
+            quote |= bits(_mm_cmpeq_epi8(x, _mm_set1_epi8('"'))) << (16 * k);
+            special |= bits(hit) << (16 * k);
+        }
+#else
+        for (int i = 0; i < 64; ++i) {
+            const std::uint64_t bit = 1ull << i;
+            if (p[i] == '\\') backslash |= bit;
+            if (p[i] == '"') quote |= bit;
+            for (char c : {Set...})
+                if (p[i] == c) special |= bit;
+        }
+#endif
+        backslash &= valid;
+        const std::uint64_t escaped = escapedBits(backslash, st.escapeCarry);
+        return finish(backslash, quote, special, valid, st, prefixXor(quote & valid & ~escaped));
+    }
 };
 
-enum class BlockStep { next, decided, bytes };
+#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
+#define GLIM_JSON_AVX2 1
+#define GLIM_AVX2 __attribute__((target("avx2,pclmul")))
 
-// One block, given its masks (bit i for byte i): backslashes, quotes, and the bytes that open or close the
-// group or are NUL. `prefix` is prefixXor or a faster equivalent.
-template <class PrefixXor>
-inline BlockStep stepBlock(BlockScan& st, std::uint64_t backslash, std::uint64_t quotes, std::uint64_t special,
-                           const __m128i* chunk, const char* p, char kind, std::size_t base, std::uint64_t valid,
-                           std::size_t& close, PrefixXor prefix) {
-    backslash &= valid;
-    const std::uint64_t escaped = escapedBits(backslash, st.escapeCarry);
-    quotes &= valid & ~escaped;
-    const std::uint64_t inside = prefix(quotes) ^ st.inString;
-    st.inString = static_cast<std::uint64_t>(static_cast<std::int64_t>(inside) >> 63);
-    // Outside strings a backslash changes how quotes and brackets read: leave that to the bytes.
-    if (backslash & ~inside) return BlockStep::bytes;
-    special &= valid;
-    if (!special) return BlockStep::next;
-    // Rare: a bracket or a NUL in this block. Sort them out one by one.
-    std::uint64_t events = special & ~inside;
-    std::uint64_t nul = 0;
-    for (std::uint64_t m = special; m; m &= m - 1) {
-        const int bit = __builtin_ctzll(m);
-        if (p[bit] == '\0') nul |= 1ull << bit;
+struct AVX2Blocks {
+    GLIM_AVX2 static std::uint64_t bits(__m256i lo, __m256i hi) {
+        return static_cast<std::uint32_t>(_mm256_movemask_epi8(lo)) |
+               (static_cast<std::uint64_t>(static_cast<std::uint32_t>(_mm256_movemask_epi8(hi))) << 32);
     }
-    (void)chunk;
-    events &= ~nul;
-    while (events) {
-        const int bit = __builtin_ctzll(events);
-        if (nul & ((1ull << bit) - 1)) {
-            close = npos;
-            return BlockStep::decided;
+    template <char... Set>
+    GLIM_AVX2 static BlockInfo classify(const char* p, std::uint64_t valid, BlockState& st) {
+        const __m256i lo = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p));
+        const __m256i hi = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p + 32));
+        __m256i hitLo = _mm256_setzero_si256();
+        __m256i hitHi = _mm256_setzero_si256();
+        for (char c : {Set...}) {
+            const __m256i v = _mm256_set1_epi8(c);
+            hitLo = _mm256_or_si256(hitLo, _mm256_cmpeq_epi8(lo, v));
+            hitHi = _mm256_or_si256(hitHi, _mm256_cmpeq_epi8(hi, v));
         }
-        if (p[bit] == kind) {
-            if (++st.depth >= kMemoDepth) return BlockStep::bytes;
-        } else if (--st.depth == 0) {
-            close = base + static_cast<std::size_t>(bit);
-            return BlockStep::decided;
-        }
-        events &= events - 1;
+        const __m256i vb = _mm256_set1_epi8('\\');
+        const __m256i vq = _mm256_set1_epi8('"');
+        const std::uint64_t backslash = bits(_mm256_cmpeq_epi8(lo, vb), _mm256_cmpeq_epi8(hi, vb)) & valid;
+        const std::uint64_t quote = bits(_mm256_cmpeq_epi8(lo, vq), _mm256_cmpeq_epi8(hi, vq));
+        const std::uint64_t escaped = escapedBits(backslash, st.escapeCarry);
+        const __m128i q = _mm_set_epi64x(0, static_cast<long long>(quote & valid & ~escaped));
+        const auto inQuotes = static_cast<std::uint64_t>(
+            _mm_cvtsi128_si64(_mm_clmulepi64_si128(q, _mm_set1_epi8(static_cast<char>(0xFF)), 0)));
+        return finish(backslash, quote, bits(hitLo, hitHi), valid, st, inQuotes);
     }
-    if (nul) {
-        close = npos;
-        return BlockStep::decided;
-    }
-    return BlockStep::next;
+};
+
+bool detectAVX2() {
+    __builtin_cpu_init();  // may run before the runtime's own detection
+    return __builtin_cpu_supports("avx2") && __builtin_cpu_supports("pclmul");
 }
+const bool kHasAVX2 = detectAVX2();
+bool g_useAVX2 = kHasAVX2;
+#endif
 
-// Copies a short last block into a buffer padded with spaces, which mean nothing to the scan.
-inline const char* blockAt(const char* s, std::size_t n, std::size_t base, char (&tail)[64], std::uint64_t& valid) {
-    const std::size_t avail = n - base;
-    if (avail >= 64) {
-        valid = ~0ull;
-        return s + base;
-    }
-    std::memset(tail, ' ', sizeof tail);
-    std::memcpy(tail, s + base, avail);
-    valid = (1ull << avail) - 1;
-    return tail;
-}
+// Reads [from, limit) of a text of n bytes block by block, starting outside any string.
+template <class Blocks, char... Set>
+class BlockReader {
+public:
+    BlockReader(const char* s, std::size_t n, std::size_t limit, std::size_t from)
+        : s_(s), n_(n), limit_(limit), next_(from) {}
 
-bool groupEndSSE2(const char* s, std::size_t n, std::size_t open, std::size_t& close) {
-    const char kind = s[open];
-    const char closer = kind == '[' ? ']' : '}';
-    BlockScan st;
-    for (std::size_t base = open + 1; base < n; base += 64) {
-        alignas(16) char tail[64];
-        std::uint64_t valid = 0;
-        const char* p = blockAt(s, n, base, tail, valid);
-        const __m128i chunk[4] = {_mm_loadu_si128(reinterpret_cast<const __m128i*>(p)),
-                                  _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + 16)),
-                                  _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + 32)),
-                                  _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + 48))};
-        const __m128i vk = _mm_set1_epi8(kind);
-        const __m128i vc = _mm_set1_epi8(closer);
-        const __m128i vz = _mm_setzero_si128();
-        std::uint64_t special = 0;
-        for (int k = 0; k < 4; ++k) {
-            const __m128i hit = _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(chunk[k], vk), _mm_cmpeq_epi8(chunk[k], vc)),
-                                             _mm_cmpeq_epi8(chunk[k], vz));
-            special |= static_cast<std::uint64_t>(static_cast<std::uint32_t>(_mm_movemask_epi8(hit))) << (16 * k);
+    // Classifies the next block; false at the limit.
+    bool next() {
+        if (next_ >= limit_) return false;
+        base = next_;
+        next_ += 64;
+        p = s_ + base;
+        if (base + 64 > n_) {  // the last bytes of the text: pad with spaces, which mean nothing here
+            std::memset(tail_, ' ', sizeof tail_);
+            std::memcpy(tail_, p, n_ - base);
+            p = tail_;
         }
-        switch (stepBlock(st, maskOf(chunk, '\\'), maskOf(chunk, '"'), special, chunk, p, kind, base, valid, close,
-                          prefixXor)) {
-            case BlockStep::next: break;
-            case BlockStep::decided: return true;
-            case BlockStep::bytes: return false;
+        const std::size_t avail = limit_ - base;
+        info = Blocks::template classify<Set...>(p, avail >= 64 ? ~0ull : (1ull << avail) - 1, state_);
+        return true;
+    }
+
+    // Continues at `from`, a position outside any string that does not follow a backslash.
+    void restart(std::size_t from) {
+        next_ = from;
+        state_ = BlockState();
+    }
+
+    std::size_t base = 0;
+    const char* p = nullptr;  // the block's bytes
+    BlockInfo info{0, 0, false};
+
+private:
+    const char* s_;
+    std::size_t n_;
+    std::size_t limit_;
+    std::size_t next_;
+    BlockState state_;
+    alignas(32) char tail_[64];
+};
+
+// Where the group opened at `open` closes (npos: never); false when the byte scan must decide.
+template <class Blocks, char Kind, char Closer>
+inline bool groupEndLoop(const char* s, std::size_t n, std::size_t open, std::size_t& close) {
+    BlockReader<Blocks, Kind, Closer, '\0'> r(s, n, n, open + 1);
+    std::size_t depth = 1;
+    while (r.next()) {
+        if (r.info.backslashOutside) return false;
+        for (std::uint64_t m = r.info.special; m; m &= m - 1) {
+            const int bit = __builtin_ctzll(m);
+            const char c = r.p[bit];
+            if (c == '\0') {  // in a string or not, a NUL ends the group's scan
+                close = npos;
+                return true;
+            }
+            if ((r.info.inside >> bit) & 1u) continue;
+            if (c == Kind) {
+                if (++depth >= kMemoDepth) return false;  // deep: the byte scan remembers group ends
+            } else if (--depth == 0) {
+                close = r.base + static_cast<std::size_t>(bit);
+                return true;
+            }
         }
     }
     close = npos;  // the text ended inside the group
     return true;
 }
 
-#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
-#define GLIM_JSON_AVX2 1
-#include <immintrin.h>
-
-__attribute__((target("pclmul"))) inline std::uint64_t prefixXorClmul(std::uint64_t x) {
-    const __m128i all = _mm_set1_epi8(static_cast<char>(0xFF));
-    return static_cast<std::uint64_t>(
-        _mm_cvtsi128_si64(_mm_clmulepi64_si128(_mm_set_epi64x(0, static_cast<long long>(x)), all, 0)));
+template <class Blocks>
+inline bool groupEndBlocks(const char* s, std::size_t n, std::size_t open, std::size_t& close) {
+    return s[open] == '[' ? groupEndLoop<Blocks, '[', ']'>(s, n, open, close)
+                          : groupEndLoop<Blocks, '{', '}'>(s, n, open, close);
 }
 
-__attribute__((target("avx2"))) inline std::uint64_t mask256(__m256i lo, __m256i hi, __m256i v) {
-    const auto a = static_cast<std::uint32_t>(_mm256_movemask_epi8(_mm256_cmpeq_epi8(lo, v)));
-    const auto b = static_cast<std::uint32_t>(_mm256_movemask_epi8(_mm256_cmpeq_epi8(hi, v)));
-    return a | (static_cast<std::uint64_t>(b) << 32);
-}
-
-__attribute__((target("avx2,pclmul"))) bool groupEndAVX2(const char* s, std::size_t n, std::size_t open,
-                                                          std::size_t& close) {
-    const char kind = s[open];
-    const char closer = kind == '[' ? ']' : '}';
-    const __m256i vb = _mm256_set1_epi8('\\');
-    const __m256i vq = _mm256_set1_epi8('"');
-    const __m256i vk = _mm256_set1_epi8(kind);
-    const __m256i vc = _mm256_set1_epi8(closer);
-    const __m256i vz = _mm256_setzero_si256();
-    BlockScan st;
-    for (std::size_t base = open + 1; base < n; base += 64) {
-        alignas(32) char tail[64];
-        std::uint64_t valid = 0;
-        const char* p = blockAt(s, n, base, tail, valid);
-        const __m256i lo = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p));
-        const __m256i hi = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p + 32));
-        const auto specialOf = [&](__m256i x) __attribute__((target("avx2"))) {
-            return static_cast<std::uint32_t>(_mm256_movemask_epi8(_mm256_or_si256(
-                _mm256_or_si256(_mm256_cmpeq_epi8(x, vk), _mm256_cmpeq_epi8(x, vc)), _mm256_cmpeq_epi8(x, vz))));
-        };
-        const std::uint64_t special = specialOf(lo) | (static_cast<std::uint64_t>(specialOf(hi)) << 32);
-        switch (stepBlock(st, mask256(lo, hi, vb), mask256(lo, hi, vq), special, nullptr, p, kind, base, valid, close,
-                          prefixXorClmul)) {
-            case BlockStep::next: break;
-            case BlockStep::decided: return true;
-            case BlockStep::bytes: return false;
+template <class Blocks>
+inline bool separatorsLoop(const Scanner& scan, const char* s, std::size_t n, std::size_t from, std::size_t limit,
+                           std::vector<std::size_t>& out) {
+    BlockReader<Blocks, ':', ',', '[', '{', ']', '}', '\0'> r(s, n, limit, from);
+    while (r.next()) {
+        if (r.info.backslashOutside) return false;
+        bool jumped = false;
+        for (std::uint64_t m = r.info.special; m && !jumped; m &= m - 1) {
+            const int bit = __builtin_ctzll(m);
+            const std::size_t pos = r.base + static_cast<std::size_t>(bit);
+            const char c = r.p[bit];
+            if ((r.info.inside >> bit) & 1u) {
+                if (c == '\0') return true;  // a NUL inside a string: nothing is found past it
+                continue;
+            }
+            switch (c) {
+                case ':':
+                case ',':
+                    out.push_back(pos);
+                    break;
+                case '[':
+                case '{': {
+                    const std::size_t close = scan.groupEnd(pos);
+                    if (close == npos || close >= limit) return true;
+                    r.restart(close + 1);
+                    jumped = true;
+                    break;
+                }
+                case ']':
+                case '}':
+                    return true;
+                default:  // a NUL outside strings is passed over
+                    break;
+            }
         }
     }
-    close = npos;
     return true;
 }
 
-const bool kHasAVX2 = __builtin_cpu_supports("avx2") && __builtin_cpu_supports("pclmul");
+#if defined(GLIM_JSON_AVX2)
+// Flattened so that the loops and the AVX2 classifier compile into one function.
+GLIM_AVX2 __attribute__((flatten)) bool groupEndAVX2(const char* s, std::size_t n, std::size_t open,
+                                                     std::size_t& close) {
+    return groupEndBlocks<AVX2Blocks>(s, n, open, close);
+}
+GLIM_AVX2 __attribute__((flatten)) bool separatorsAVX2(const Scanner& scan, const char* s, std::size_t n,
+                                                       std::size_t from, std::size_t limit,
+                                                       std::vector<std::size_t>& out) {
+    return separatorsLoop<AVX2Blocks>(scan, s, n, from, limit, out);
+}
 #endif
 
 }  // namespace
 
+bool useWideBlocks(bool wide) {
+#if defined(GLIM_JSON_AVX2)
+    g_useAVX2 = wide && kHasAVX2;
+    return g_useAVX2;
+#else
+    (void)wide;
+    return false;
+#endif
+}
+
 bool Scanner::groupEndByBlocks(std::size_t open, std::size_t& close) const {
 #if defined(GLIM_JSON_AVX2)
-    if (kHasAVX2) return groupEndAVX2(s_, n_, open, close);
+    if (g_useAVX2) return groupEndAVX2(s_, n_, open, close);
 #endif
-    return groupEndSSE2(s_, n_, open, close);
+    return groupEndBlocks<PortableBlocks>(s_, n_, open, close);
 }
-#else
-bool Scanner::groupEndByBlocks(std::size_t, std::size_t&) const { return false; }
+
+bool Scanner::separators(std::size_t from, std::size_t limit, std::vector<std::size_t>& out) const {
+    out.clear();
+    if (limit > n_) limit = n_;
+#if defined(GLIM_JSON_AVX2)
+    if (g_useAVX2) return separatorsAVX2(*this, s_, n_, from, limit, out);
 #endif
+    return separatorsLoop<PortableBlocks>(*this, s_, n_, from, limit, out);
+}
 
 std::size_t Scanner::groupEndByBytes(std::size_t open) const {
     std::size_t known = 0;

@@ -59,6 +59,10 @@ public:
 
     // The same as groupEnd, one byte at a time: the reference the block scanner must agree with.
     std::size_t groupEndByBytes(std::size_t open) const;
+    // Every top-level ":" and "," that a scan from `from` (outside any string) would pass before `limit`
+    // or before it stops, in order: what repeated find() calls from these positions would return. False
+    // when the text needs find() itself (a backslash outside a string).
+    bool separators(std::size_t from, std::size_t limit, std::vector<std::size_t>& out) const;
 
 private:
     bool escaped(std::size_t at) const;  // preceded by an odd run of backslashes
@@ -70,6 +74,10 @@ private:
     std::size_t n_;
     GroupMemo* memo_;
 };
+
+// Chooses the block classifier: AVX2 where the processor has it (the default), or the baseline one.
+// Returns whether AVX2 is now in use. For tests, which check both against the byte scan.
+bool useWideBlocks(bool wide);
 
 // An immutable text shared by every node cut from it (intrusive count; main thread only, like the nodes).
 class Source {

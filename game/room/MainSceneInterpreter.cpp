@@ -106,9 +106,9 @@ void MainScene::dealPanelJSON(JSONNode* script, eng::Node* root, const std::stri
                     playSounds(script, "miss_anim_effect");
                     eng::Node* node = nullptr;
                     eng::Timeline* t = nullptr;
-                    if (pickAnimation(script, "miss_anim_node", root, sceneName, node, t)) {
+                    if (pickAnimation(script, "miss_anim_node", root, sceneName, node, t) &&
+                        t->play(room::firstString(script, "miss_anim"), false)) {
                         t->setLastFrameCallback([t, node] { node->stopAction(t); });
-                        t->play(room::firstString(script, "miss_anim"), false);
                         node->runAction(t);
                     }
                     return;
@@ -126,7 +126,9 @@ void MainScene::dealPanelJSON(JSONNode* script, eng::Node* root, const std::stri
         const std::string rest = script->str();
         eng::Node* node = nullptr;
         eng::Timeline* t = nullptr;
-        if (!pickAnimation(script, "anim_node", root, sceneName, node, t)) return;
+        // No such node, timeline or animation: the animation is skipped and the run still ends here (a
+        // continuation that could never run would leave every tap blocked).
+        if (!pickAnimation(script, "anim_node", root, sceneName, node, t) || !t->play(anim, false)) return;
         // The continuation keeps the root and the sender alive until it has run; the timeline stops
         // itself at its last frame so that taps do not pile idle timelines onto the node.
         eng::Retained<eng::Node> rootRef(root);
@@ -140,7 +142,6 @@ void MainScene::dealPanelJSON(JSONNode* script, eng::Node* root, const std::stri
             eng::Retained<JSONNode> again(JSONNode::parse(rest));
             dealPanelJSON(again, rootRef, sceneName, senderRef);
         });
-        t->play(anim, false);
         setAnimating(true);
         node->runAction(t);
         return;

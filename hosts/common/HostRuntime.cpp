@@ -21,6 +21,7 @@
 #include "engine/services/KeyValueStore.h"
 #include "engine/services/RecordingAudioEngine.h"
 #include "engine/services/SdlAudioEngine.h"
+#include "engine/ui/TouchDispatcher.h"
 #include "game/app/GameApplication.h"
 #include "game/app/StartScene.h"
 
@@ -51,12 +52,20 @@ std::string findResourceRoot() {
 HostRuntime::HostRuntime(Options options) : options_(std::move(options)) {}
 
 HostRuntime::~HostRuntime() {
+    // Leave the engine's process-wide state as a fresh process has it, so a later runtime in the same
+    // process (the hosts' tests) starts clean: no touch still down, the frame loop running, no service
+    // of ours left installed.
+    eng::TouchDispatcher::shared().cancelAll();
     eng::Stage::instance().reset();
     eng::Stage::instance().setRenderer(nullptr);
+    eng::Stage::instance().startLoop();
     app_.reset();
     renderer_.reset();
     eng::AudioEngine::setActive(nullptr);
     eng::KeyValueStore::setActive(nullptr);
+    eng::JavaBridge::setActive(nullptr);
+    eng::AnalyticsSink::setActive(nullptr);
+    eng::MessageBox::setActive(nullptr);
     store_.reset();
     if (removeDataDir_) {
         std::error_code ec;

@@ -37,6 +37,17 @@ std::optional<CommandLine> CommandLine::parse(std::string_view line) {
     return out;
 }
 
+std::string CommandLine::textAfter(std::size_t n) const {
+    std::string_view r = rest;
+    for (std::size_t k = 0; k < n; ++k) {
+        r = trim(r);
+        std::size_t j = 0;
+        while (j < r.size() && !isBlank(r[j])) ++j;
+        r.remove_prefix(j);
+    }
+    return std::string(trim(r));
+}
+
 std::optional<double> parseNumber(const std::string& text) {
     if (text.empty()) return std::nullopt;
     errno = 0;

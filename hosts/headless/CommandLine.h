@@ -17,6 +17,10 @@ struct CommandLine {
     std::string rest;  // everything after the name, trimmed
     std::vector<std::string> words;  // rest split at blanks, comment removed
 
+    // The free text after the first n words: the rest of the line as it stands (comments and all), from
+    // the first non-blank after word n; "" when there is nothing there.
+    std::string textAfter(std::size_t n) const;
+
     // Parses one line; empty (or comment-only) lines give nullopt.
     static std::optional<CommandLine> parse(std::string_view line);
 };

@@ -1,14 +1,42 @@
 // Command dispatch and the read-answer loop of the headless driver.
 #include "hosts/headless/Driver.h"
 
+#include <cmath>
+#include <cstdint>
+#include <limits>
 #include <exception>
 #include <istream>
 #include <ostream>
 
 namespace glim::driver {
 
+namespace {
+// The argument count a usage line promises: "touch NAME PHASE [X Y]" takes 2 to 4 words, "script JSON..."
+// one word or more.
+void countWords(const std::string& usage, std::size_t& minWords, std::size_t& maxWords) {
+    auto cmd = CommandLine::parse(usage);
+    minWords = maxWords = 0;
+    if (!cmd) return;
+    bool optional = false;
+    for (const std::string& w : cmd->words) {
+        const bool opens = w.front() == '[', closes = w.size() > 1 && w.back() == ']';
+        if (opens) optional = true;
+        if (!optional) ++minWords;
+        const std::string core = w.substr(opens, w.size() - opens - closes);
+        if (core.size() >= 3 && core.compare(core.size() - 3, 3, "...") == 0) {
+            maxWords = SIZE_MAX;
+            return;
+        }
+        ++maxWords;
+        if (closes) optional = false;
+    }
+}
+}  // namespace
+
 void Driver::add(const std::string& name, std::string usage, Handler handler, bool inputCommand) {
-    commands_[name] = Command{std::move(handler), std::move(usage), inputCommand};
+    Command c{std::move(handler), std::move(usage), inputCommand};
+    countWords(c.usage, c.minWords, c.maxWords);
+    commands_[name] = std::move(c);
 }
 
 std::vector<std::string> Driver::usages() const {
@@ -20,21 +48,26 @@ std::vector<std::string> Driver::usages() const {
 Json Driver::execute(const std::string& line) {
     auto cmd = CommandLine::parse(line);
     if (!cmd) return Json();
-    Json answer = Json::object();
+    auto failure = [](std::string message) { return Json{{"ok", false}, {"error", std::move(message)}}; };
     auto it = commands_.find(cmd->name);
-    if (it == commands_.end()) {
-        return Json{{"ok", false}, {"error", "unknown command '" + cmd->name + "' (try 'help')"}};
-    }
+    if (it == commands_.end()) return failure("unknown command '" + cmd->name + "' (try 'help')");
+    const Command& c = it->second;
+    // Free text counts as words here too: a script or a store value is one argument or more.
+    const std::size_t words = cmd->words.size();
+    if (words < c.minWords || words > c.maxWords)
+        return failure(cmd->name + ": " + (words < c.minWords ? "missing arguments" : "too many arguments") +
+                       " (usage: " + c.usage + ")");
+    Json answer = Json::object();
     try {
-        it->second.handler(*cmd, answer);
-        if (it->second.inputCommand && afterInput_) afterInput_();
+        c.handler(*cmd, answer);
+        if (c.inputCommand && afterInput_) afterInput_();
     } catch (const CommandError& e) {
-        return Json{{"ok", false}, {"error", e.message}};
+        return failure(e.message);
     } catch (const std::exception& e) {
-        return Json{{"ok", false}, {"error", std::string(cmd->name) + ": " + e.what()}};
+        return failure(cmd->name + ": " + e.what());
     }
     Json out = Json{{"ok", true}};
-    for (auto& [k, v] : answer.items()) out[k] = v;
+    for (auto& [k, v] : answer.items()) out[k] = std::move(v);
     return out;
 }
 
@@ -55,6 +88,13 @@ double numberArg(const CommandLine& cmd, std::size_t i, const char* what) {
     auto v = parseNumber(cmd.words[i]);
     if (!v) throw CommandError{cmd.name + ": " + what + " must be a number, got '" + cmd.words[i] + "'"};
     return *v;
+}
+
+float floatArg(const CommandLine& cmd, std::size_t i, const char* what) {
+    const double v = numberArg(cmd, i, what);
+    if (std::fabs(v) > std::numeric_limits<float>::max())
+        throw CommandError{cmd.name + ": " + what + " is out of range, got '" + cmd.words[i] + "'"};
+    return static_cast<float>(v);
 }
 
 const std::string& wordArg(const CommandLine& cmd, std::size_t i, const char* what) {

@@ -5,7 +5,10 @@
 //  - game time moves only by `wait` and by the one frame that follows every input command;
 //  - a bad command line is answered with an error, never with a crash.
 // Commands are registered by name; the engine-level ones live in EngineCommands, the game-level ones in
-// GameCommands.
+// GameCommands. A command's usage line is also its argument count: the words after the name are
+// required, those in brackets optional, and a last word ending in "..." takes the rest of the line
+// (free text). A line with too few or too many words is answered with the usage, before the handler
+// runs. Answers keep "ok" first and the handler's keys in the order it wrote them.
 #pragma once
 
 #include <functional>
@@ -20,7 +23,7 @@
 
 namespace glim::driver {
 
-using Json = nlohmann::json;
+using Json = nlohmann::ordered_json;
 
 // Thrown by a command handler to answer {"ok":false,"error":message}; never leaves the driver.
 struct CommandError {
@@ -36,8 +39,11 @@ public:
         Handler handler;
         std::string usage;
         bool inputCommand = false;  // followed by one frame
+        std::size_t minWords = 0;   // from the usage line
+        std::size_t maxWords = 0;   // SIZE_MAX: free text
     };
 
+    // `usage` starts with the command's name (see above for how it counts the arguments).
     void add(const std::string& name, std::string usage, Handler handler, bool inputCommand = false);
     bool has(const std::string& name) const { return commands_.count(name) != 0; }
     std::vector<std::string> usages() const;
@@ -60,6 +66,8 @@ private:
 
 // Argument helpers for handlers: they throw CommandError with the usage on bad input.
 double numberArg(const CommandLine& cmd, std::size_t i, const char* what);
+// A number that fits a float (coordinates); larger magnitudes are an error, not infinity.
+float floatArg(const CommandLine& cmd, std::size_t i, const char* what);
 const std::string& wordArg(const CommandLine& cmd, std::size_t i, const char* what);
 
 }  // namespace glim::driver

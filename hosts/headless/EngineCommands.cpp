@@ -2,6 +2,7 @@
 #include "hosts/headless/EngineCommands.h"
 
 #include <cmath>
+#include <limits>
 #include <thread>
 
 #include "engine/app/MainLoop.h"
@@ -51,11 +52,6 @@ eng::Vec2 centreOf(eng::Node* n) {
 Json pointJson(eng::Vec2 p) { return Json::array({p.x, p.y}); }
 Json sizeJson(eng::Size s) { return Json::array({s.width, s.height}); }
 
-Json receiverJson(const eng::Retained<eng::Widget>& w) {
-    if (!w) return Json();
-    return Json{{"name", w->getName()}, {"type", w->typeName()}};
-}
-
 // One touch phase through hit testing; answers the widget that received it.
 eng::Retained<eng::Widget> touch(eng::Vec2 world, eng::TouchPhase phase) {
     runningScene();
@@ -85,21 +81,6 @@ Json javaArgJson(const eng::JavaArg& a) {
         a);
 }
 
-void describeWidget(eng::Node* n, Json& j) {
-    if (auto* w = dynamic_cast<eng::Widget*>(n)) {
-        j["enabled"] = w->isEnabled();
-        j["touchEnabled"] = w->isTouchEnabled();
-    }
-    if (auto* t = dynamic_cast<eng::Text*>(n)) {
-        j["text"] = t->getString();
-        j["fontSize"] = t->getFontSize();
-        const eng::Color c = t->getTextColor();
-        j["textColor"] = {c.r, c.g, c.b, c.a};
-    }
-    if (auto* i = dynamic_cast<eng::ImageView*>(n)) j["picture"] = i->getPictureName();
-    if (auto* b = dynamic_cast<eng::Button*>(n)) j["title"] = b->getTitleText();
-}
-
 }  // namespace
 
 void addEngineCommands(Driver& d, host::HostRuntime& runtime, eng::MainLoop& loop) {
@@ -113,31 +94,32 @@ void addEngineCommands(Driver& d, host::HostRuntime& runtime, eng::MainLoop& loo
         const eng::Vec2 p = centreOf(nodeArg(cmd, 0));
         auto target = touch(p, eng::TouchPhase::Began);
         touch(p, eng::TouchPhase::Ended);
-        out["target"] = receiverJson(target);
+        out["target"] = describeReceiver(target.get());
         out["at"] = pointJson(p);
     }, true);
     d.add("tap-at", "tap-at X Y", [](const CommandLine& cmd, Json& out) {
-        const eng::Vec2 p(static_cast<float>(numberArg(cmd, 0, "X")), static_cast<float>(numberArg(cmd, 1, "Y")));
+        const eng::Vec2 p(floatArg(cmd, 0, "X"), floatArg(cmd, 1, "Y"));
         auto target = touch(p, eng::TouchPhase::Began);
         touch(p, eng::TouchPhase::Ended);
-        out["target"] = receiverJson(target);
+        out["target"] = describeReceiver(target.get());
     }, true);
     d.add("touch", "touch NAME PHASE [X Y]", [](const CommandLine& cmd, Json& out) {
+        if (cmd.words.size() == 3) throw CommandError{"touch: give both X and Y, or neither"};
         eng::Node* n = nodeArg(cmd, 0);
         const eng::TouchPhase phase = phaseArg(cmd, 1);
         eng::Vec2 p = centreOf(n);
-        if (cmd.words.size() >= 4)
-            p = eng::Vec2(static_cast<float>(numberArg(cmd, 2, "X")), static_cast<float>(numberArg(cmd, 3, "Y")));
-        out["target"] = receiverJson(touch(p, phase));
+        if (cmd.words.size() == 4)
+            p = eng::Vec2(floatArg(cmd, 2, "X"), floatArg(cmd, 3, "Y"));
+        out["target"] = describeReceiver(touch(p, phase).get());
     }, true);
     d.add("drag", "drag NAME X Y", [](const CommandLine& cmd, Json& out) {
         const eng::Vec2 from = centreOf(nodeArg(cmd, 0));
-        const eng::Vec2 to(static_cast<float>(numberArg(cmd, 1, "X")), static_cast<float>(numberArg(cmd, 2, "Y")));
+        const eng::Vec2 to(floatArg(cmd, 1, "X"), floatArg(cmd, 2, "Y"));
         auto target = touch(from, eng::TouchPhase::Began);
         constexpr int kSteps = 8;
         for (int i = 1; i <= kSteps; ++i) touch(from + (to - from) * (static_cast<float>(i) / kSteps), eng::TouchPhase::Moved);
         touch(to, eng::TouchPhase::Ended);
-        out["target"] = receiverJson(target);
+        out["target"] = describeReceiver(target.get());
     }, true);
     d.add("background", "background", [&runtime](const CommandLine&, Json&) {
         eng::TouchDispatcher::shared().cancelAll();
@@ -174,7 +156,6 @@ void addEngineCommands(Driver& d, host::HostRuntime& runtime, eng::MainLoop& loo
     d.add("node", "node NAME", [](const CommandLine& cmd, Json& out) {
         eng::Node* n = nodeArg(cmd, 0);
         Json j = describeNode(n);
-        describeWidget(n, j);
         const eng::Rect w = n->getWorldRect();
         const eng::Vec2 topLeft = eng::Stage::instance().display().designToScreen({w.minX(), w.maxY()});
         j["screen"] = pointJson(topLeft);
@@ -190,28 +171,32 @@ void addEngineCommands(Driver& d, host::HostRuntime& runtime, eng::MainLoop& loo
         auto v = runtime.store()->lookup(key);
         out["value"] = v ? storeValueJson(*v) : Json();
     });
-    d.add("kv-set", "kv-set KEY TYPE VALUE", [&runtime](const CommandLine& cmd, Json& out) {
+    d.add("kv-set", "kv-set KEY TYPE [VALUE...]", [&runtime](const CommandLine& cmd, Json& out) {
         const std::string& key = wordArg(cmd, 0, "a key");
         const std::string& type = wordArg(cmd, 1, "a type (string, int, bool, float, double)");
-        // The value is the rest of the line after the type, blanks included.
-        const std::size_t at = cmd.rest.find(type, cmd.rest.find(key) + key.size());
-        std::string value = at == std::string::npos ? std::string() : cmd.rest.substr(at + type.size());
-        if (!value.empty() && value.front() == ' ') value.erase(0, 1);
         auto& store = *runtime.store();
+        // A string is the rest of the line as it stands; the other types take exactly one word, so a
+        // comment may follow them.
+        auto one = [&](const char* what) -> const std::string& {
+            if (cmd.words.size() != 3) throw CommandError{"kv-set: one " + std::string(what) + " value expected after " + type};
+            return cmd.words[2];
+        };
         bool ok = false;
-        if (type == "string") ok = store.setString(key, value);
-        else if (type == "int") {
-            auto n = parseInteger(value);
-            if (!n) throw CommandError{"kv-set: int value expected, got '" + value + "'"};
+        if (type == "string") {
+            ok = store.setString(key, cmd.textAfter(2));
+        } else if (type == "int") {
+            auto n = parseInteger(one("int"));
+            if (!n) throw CommandError{"kv-set: int value expected, got '" + cmd.words[2] + "'"};
             ok = store.setInt64(key, *n);
         } else if (type == "bool") {
-            auto b = parseBool(value);
-            if (!b) throw CommandError{"kv-set: bool value expected (true or false), got '" + value + "'"};
+            auto b = parseBool(one("bool"));
+            if (!b) throw CommandError{"kv-set: bool value expected (true or false), got '" + cmd.words[2] + "'"};
             ok = store.setBool(key, *b);
         } else if (type == "float" || type == "double") {
-            auto x = parseNumber(value);
-            if (!x) throw CommandError{"kv-set: number expected, got '" + value + "'"};
-            ok = store.setDouble(key, *x);
+            auto x = parseNumber(one("number"));
+            if (x && type == "float" && std::fabs(*x) > std::numeric_limits<float>::max()) x.reset();
+            if (!x) throw CommandError{"kv-set: number expected, got '" + cmd.words[2] + "'"};
+            ok = type == "float" ? store.setFloat(key, static_cast<float>(*x)) : store.setDouble(key, *x);
         } else {
             throw CommandError{"kv-set: type must be string, int, bool, float or double, got '" + type + "'"};
         }

@@ -13,6 +13,7 @@
 #include "game/room/SaveKeys.h"
 #include "hosts/common/HostRuntime.h"
 #include "hosts/headless/EngineCommands.h"
+#include "hosts/headless/NodeQuery.h"
 
 namespace glim::driver {
 
@@ -58,13 +59,13 @@ void addGameCommands(Driver& d, host::HostRuntime& runtime) {
         out["tempPWD"] = m.getTempPWD();
         out["storedSceneInfos"] = treeJson(m.getStoredSceneInfos());
     });
-    d.add("script", "script JSON", [](const CommandLine& cmd, Json& out) {
+    d.add("script", "script JSON...", [](const CommandLine& cmd, Json& out) {
         MainScene& m = episode(cmd);
-        if (cmd.rest.empty()) throw CommandError{"script: missing the JSON script"};
-        if (!JSONNode::isValidRoot(cmd.rest) || cmd.rest.front() != '{')
-            throw CommandError{"script: expected one JSON object, got '" + cmd.rest + "'"};
+        const std::string text = cmd.textAfter(0);
+        if (!JSONNode::isValidRoot(text) || text.front() != '{')
+            throw CommandError{"script: expected one JSON object, got '" + text + "'"};
         auto [root, name] = m.topmostScene();
-        eng::Retained<JSONNode> script(JSONNode::parse(cmd.rest));
+        eng::Retained<JSONNode> script(JSONNode::parse(text));
         m.dealPanelJSON(script, root, name, nullptr);
         out["scene"] = name;
     }, true);
@@ -106,7 +107,7 @@ void addGameCommands(Driver& d, host::HostRuntime& runtime) {
         auto& touches = eng::TouchDispatcher::shared();
         auto target = touches.dispatchWorld(1, p, eng::TouchPhase::Began);
         touches.dispatchWorld(1, p, eng::TouchPhase::Ended);
-        out["target"] = target ? Json(target->getName()) : Json();
+        out["target"] = describeReceiver(target.get());
         out["selection"] = m.getUsingItemName();
     }, true);
     d.add("video-ready", "video-ready BOOL", [](const CommandLine& cmd, Json& out) {

@@ -15,7 +15,7 @@
 # by the build itself (the globs re-run the configure step). Outside this project the tools can be given as
 # GLIM_SCENEC, GLIM_ATLASPACK and GLIM_PNGTOJPEG (paths) instead of the targets of tools/.
 
-set(_GLIM_CONTENT_DIR "${CMAKE_CURRENT_LIST_DIR}")
+set(_GLIM_CONTENT_DIR "${CMAKE_CURRENT_LIST_DIR}" CACHE INTERNAL "where the content build scripts live")
 
 function(_glim_content_tool var target)
   if(TARGET ${target})

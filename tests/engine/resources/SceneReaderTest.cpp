@@ -458,3 +458,59 @@ TEST_F(SceneReaderTest, TimelineFromTheFilePlaysOnTheLoadedTree) {
 }
 
 }  // namespace
+
+namespace {
+
+// Damaged copies of good files (bytes changed, dropped, doubled, cut short) must each give a tree or a
+// placed error, never a crash: the sanitizer build runs this too.
+TEST_F(SceneReaderTest, DamagedFilesNeverCrashAndAlwaysSayWhere) {
+    const std::string good = kEverything;
+    const std::string atlas = R"({ "format": "glimmerhold-atlas", "version": 1, "picture": "Pic01.png", "size": [64, 32],
+      "frames": { "key_i.png": { "rect": [0, 0, 32, 32], "rotated": false, "offset": [0, 0], "sourceSize": [32, 32] } } })";
+    const char alphabet[] = "{}[]\":,\\ 0123456789-+.eEtrufalsn\n\x01\xC3\xA9\xFF";
+    eng::ParticleRandom random(2024);
+    int refused = 0;
+    for (int round = 0; round < 1500; ++round) {
+        const bool scene = round % 3 != 0;
+        std::string text = scene ? good : atlas;
+        const int edits = 1 + static_cast<int>(random.next() % 4);
+        for (int e = 0; e < edits && !text.empty(); ++e) {
+            const std::size_t at = random.next() % text.size();
+            switch (random.next() % 4) {
+                case 0: text[at] = alphabet[random.next() % (sizeof alphabet - 1)]; break;
+                case 1: text.erase(at, 1 + random.next() % 8); break;
+                case 2: text.insert(at, text.substr(at, 1 + random.next() % 16)); break;
+                default: text.resize(at); break;
+            }
+        }
+        eng::ReleasePool roundPool;
+        if (scene) {
+            write("damaged.csb", text);
+            reader.clearCache();
+            Node* root = reader.load("damaged.csb");
+            if (root) {
+                EXPECT_TRUE(reader.lastError().empty());
+                continue;
+            }
+            const eng::ResourceError& err = reader.lastError();
+            EXPECT_EQ(err.file, "damaged.csb");
+            EXPECT_GE(err.line, 1) << err.describe();
+            EXPECT_GE(err.column, 1) << err.describe();
+            EXPECT_FALSE(err.message.empty());
+        } else {
+            write("Damaged.plist", text);
+            eng::ResourceError err;
+            const std::size_t before = frames.frameCount();
+            if (frames.addFramesFromFile("Damaged.plist", &err)) {
+                frames.removeFramesFromFile("Damaged.plist");
+                continue;
+            }
+            EXPECT_GE(err.line, 1) << err.describe();
+            EXPECT_EQ(frames.frameCount(), before);
+        }
+        ++refused;
+    }
+    EXPECT_GT(refused, 1000) << "the damage should break most files";
+}
+
+}  // namespace

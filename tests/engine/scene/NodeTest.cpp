@@ -125,14 +125,15 @@ TEST_F(NodeTree, RemovalDuringEnterCallbackIsSafe) {
 
 TEST_F(NodeTree, ReplaceSceneTakesEffectAtTheNextFrame) {
     auto& stage = eng::Stage::instance();
-    eng::Scene* first = eng::Scene::create();
-    eng::Scene* second = eng::Scene::create();
+    // Held here: the stage lets go of the first scene when it switches, which would free it.
+    eng::Retained<eng::Scene> first(eng::Scene::create());
+    eng::Retained<eng::Scene> second(eng::Scene::create());
     stage.runWithScene(first);
     stage.replaceScene(second);
-    EXPECT_EQ(stage.getRunningScene(), first);
+    EXPECT_EQ(stage.getRunningScene(), first.get());
     EXPECT_TRUE(first->isRunning());
     stage.stepFrame(1 / 30.0f);
-    EXPECT_EQ(stage.getRunningScene(), second);
+    EXPECT_EQ(stage.getRunningScene(), second.get());
     EXPECT_FALSE(first->isRunning());
     EXPECT_TRUE(second->isRunning());
 }

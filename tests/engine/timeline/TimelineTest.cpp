@@ -432,6 +432,16 @@ TEST_F(TimelineTest, CallbacksMayClearThemselvesPlayAgainRemoveNodesOrReplaceThe
              tl->play("first");
          },
          "five six L "},
+        {"the last-frame callback stops the timeline itself",
+         [](TimelineTest& t, Timeline* tl, std::string& log) {
+             tl->setLastFrameCallback([&t, tl, &log] {
+                 log += "L ";
+                 t.root->stopAction(tl);
+                 if (t.root->getNumberOfRunningActions() == 0) log += "gone ";
+             });
+             tl->play("first", true);
+         },
+         "L gone "},
         {"the last-frame callback replaces the scene",
          [](TimelineTest& t, Timeline* tl, std::string& log) {
              tl->setLastFrameCallback([&t, &log] {

@@ -16,8 +16,9 @@ struct JSONWalkResult {
     bool plainNumbers = true;
 };
 
-// Fetches every node, reads its kind, name and value, and (for scalars, when `convert`) converts the value.
-inline JSONWalkResult walkJSON(JSONNode* root, bool convert = true) {
+// Fetches every node, reads its kind, name and value, and converts the values of the first `conversions`
+// scalars to numbers and flags (stream conversions are slow enough to matter to the fuzz target).
+inline JSONWalkResult walkJSON(JSONNode* root, std::size_t conversions = static_cast<std::size_t>(-1)) {
     JSONWalkResult r;
     std::vector<std::pair<JSONNode*, std::size_t>> stack{{root, 0}};
     while (!stack.empty()) {
@@ -32,7 +33,8 @@ inline JSONWalkResult walkJSON(JSONNode* root, bool convert = true) {
                 if (!((c >= '0' && c <= '9') || c == '-' || c == '+' || c == '.' || c == 'e' || c == 'E'))
                     r.plainNumbers = false;
         if (t != JSONNode::JSON_OBJECT && t != JSONNode::JSON_ARRAY) {
-            if (convert) {
+            if (conversions > 0) {
+                --conversions;
                 (void)n->as_bool();
                 (void)n->as_int();
                 (void)n->as_longlong();

@@ -254,9 +254,9 @@ TEST_F(ActionsTest, InstantActionsActOnTheirFirstStep) {
 
 TEST_F(ActionsTest, AStepThatFallsAHairShortOfTheDurationStillEndsTheAction) {
     Node* n = addNode();
-    n->runAction(MoveTo::create(0.7f, {70, 0}));
+    n->runAction(MoveTo::create(3.5f, {70, 0}));
     frames(1);
-    stage.stepFrame(0.7f);  // 0.7f is a little below 0.7
+    for (int i = 0; i < 5; ++i) stage.stepFrame(0.7f);  // 0.7f is a little below 0.7: five make 3.4999999
     EXPECT_EQ(n->getPosition().x, 70.0f);
     EXPECT_EQ(n->getNumberOfRunningActions(), 0u);
 }
