@@ -2,21 +2,24 @@
 // str and a second parse. Crashes, sanitizer reports and broken invariants all stop the run.
 //
 // Invariants checked besides "no fault":
-//  - str() of a node nobody accessed gives back its stored text; the root test never disagrees with
-//    the scanner on that text;
+//  - str() of a node nobody accessed gives back its stored text, trimmed;
 //  - an object or array written by str() is a valid root and, when its numbers are plain, reads back to
-//    the same text (numbers keep their text as written, so odd ones are written escaped and change).
+//    the same text (numbers keep their text as written, so odd ones are written escaped and change);
+//  - the 64-byte block scanner (both classifiers) agrees with the byte-by-byte scanner.
 // The same bytes also go through the display-character functions of SUtils.
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "JSONWalk.h"
 #include "engine/base/Object.h"
 #include "game/data/JSONNode.h"
+#include "game/data/JSONScan.h"
 #include "game/data/SUtils.h"
 
 namespace {
@@ -59,6 +62,26 @@ void checkDocument(std::string_view text) {
     (void)doc->copy(true)->str();
 }
 
+// The block scanner must agree with the byte scanner everywhere (small inputs: this is quadratic).
+void checkScanner(const std::string& text) {
+    if (text.size() > 1024) return;
+    const json_detail::Scanner scan(text.data(), text.size(), nullptr);
+    for (std::size_t i = 0; i < text.size(); ++i)
+        if ((text[i] == '[' || text[i] == '{') && scan.groupEnd(i) != scan.groupEndByBytes(i))
+            fail("block and byte scans disagree on a group's end");
+    std::vector<std::size_t> listed;
+    if (scan.separators(0, text.size(), listed)) {
+        std::size_t at = 0;
+        for (std::size_t pos = 0;;) {
+            const std::size_t next = std::min(scan.find(pos, text.size(), ':'), scan.find(pos, text.size(), ','));
+            if (next == json_detail::npos) break;
+            if (at >= listed.size() || listed[at++] != next) fail("separators differ from find");
+            pos = next + 1;
+        }
+        if (at != listed.size()) fail("separators lists more than find finds");
+    }
+}
+
 void checkDisplayText(const std::string& text) {
     const std::size_t length = SUtils::lengthOf(text, true);
     (void)SUtils::lengthOf(text, false);
@@ -79,6 +102,8 @@ void checkDisplayText(const std::string& text) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string text(reinterpret_cast<const char*>(data), size);
+    json_detail::useWideBlocks(size % 2 == 0);  // both block classifiers, where AVX2 exists
+    checkScanner(text);
     checkDocument(text);
     checkDisplayText(text);
     return 0;

@@ -63,10 +63,10 @@ const std::string& localizedTable() {
                 t += keyName(i) + "\": \"";
                 if (i % 7 == 0) t += "<color=#ffcc00>";
                 if (l == 0) {
-                    for (int w = 0; w < 18; ++w) t += std::string(w ? " " : "") + words[rng.next() % 16];
+                    for (int w = 0; w < 15; ++w) t += std::string(w ? " " : "") + words[rng.next() % 16];
                 } else {
                     const std::uint32_t base = l == 2 ? 0xAC00 : (l == 3 ? 0x3041 : 0x4E00);
-                    for (int c = 0; c < 32; ++c) appendUtf8(t, base + rng.next() % 80);
+                    for (int c = 0; c < 27; ++c) appendUtf8(t, base + rng.next() % 80);
                 }
                 if (i % 7 == 0) t += "</color>";
                 if (i % 5 == 0) t += "\\n\\\"ok\\\"";
@@ -122,6 +122,7 @@ void BM_FirstLookup_JSONNode(benchmark::State& state) {
         benchmark::DoNotOptimize(s);
     }
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * text.size()));
+    state.counters["table_KB"] = static_cast<double>(text.size()) / 1024.0;
     eng::Language::setCurrent(0);
 }
 BENCHMARK(BM_FirstLookup_JSONNode);

@@ -133,7 +133,7 @@ public:
 
     std::size_t getParticleCount() const { return particles_.size(); }
     const std::vector<Particle>& getParticles() const { return particles_; }
-    // Particles emitted since the last reset (also those that found no free slot are not counted).
+    // Particles emitted since the last reset (emissions that found every place taken are not counted).
     std::uint64_t getEmittedCount() const { return emitted_; }
     // Seconds of emission since the last reset.
     double getElapsed() const { return elapsed_; }

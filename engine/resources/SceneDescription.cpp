@@ -2,9 +2,9 @@
 #include "engine/resources/SceneDescription.h"
 
 #include <climits>
+#include <cmath>
 #include <cstdint>
 #include <iterator>
-#include <cmath>
 #include <set>
 #include <unordered_map>
 #include <utility>
@@ -46,7 +46,7 @@ bool isScrolling(SceneNodeType t) {
 }
 bool isPanelLike(SceneNodeType t) { return t == SceneNodeType::Panel || isScrolling(t); }
 
-// Every key a node may carry; each type takes a subset (kKeysOf).
+// Every key a node may carry; each type takes a subset (keysOf).
 enum class NodeKey : int {
     Type, Name, Tag, TimelineId, Visible, Opacity, Color, Position, Anchor, Rotation, Scale, Z, CustomData, Children,
     TouchEnabled, Enabled, Size, Picture, Normal, Pressed, Disabled, Title, TitleFontSize, TitleColor, Text, FontSize,
@@ -133,20 +133,20 @@ public:
 
     JsonCheck check_;
     std::size_t nodes_ = 0;
-    // timelineId → where it was first given, for the uniqueness check and the track check.
+    // The timelineIds of the nodes read so far: unique in a file, and what tracks may name.
     std::set<int> ids_;
 
     bool fail(const JsonAt& at, std::string msg) { return check_.fail(at, std::move(msg)); }
 
     bool pictureValue(const JsonAt& v, const std::string& what, ScenePicture& out) {
-        const std::string msg = what + " must be a picture: a non-empty name, {\"frame\": name} or {\"file\": path}";
+        auto msg = [&] { return what + " must be a picture: a non-empty name, {\"frame\": name} or {\"file\": path}"; };
         if (v->kind() == JsonValue::Kind::String) {
-            if (v->string().empty()) return fail(v, msg);
+            if (v->string().empty()) return fail(v, msg());
             out.name = v->string();
             out.origin = PictureOrigin::Any;
             return true;
         }
-        if (v->kind() != JsonValue::Kind::Object || v->members().size() != 1) return fail(v, msg);
+        if (v->kind() != JsonValue::Kind::Object || v->members().size() != 1) return fail(v, msg());
         const auto& m = v->members().front();
         JsonAt inner = v.member(m);
         if (m.key != "frame" && m.key != "file")
@@ -165,7 +165,7 @@ public:
         return true;
     }
 
-    bool node(const JsonAt& at, SceneNodeSpec& n) {
+    bool node(const JsonAt& at, SceneNodeDescription& n) {
         if (++nodes_ > kMaxSceneNodes)
             return fail(at, "more than " + std::to_string(kMaxSceneNodes) + " nodes in one scene file");
         if (at->kind() != JsonValue::Kind::Object) return fail(at, "a node must be an object with a \"type\"");

@@ -46,7 +46,7 @@ enum class SceneHAlign { Left, Center, Right };
 enum class SceneVAlign { Top, Center, Bottom };
 enum class SceneDirection { Vertical, Horizontal, Both };
 
-struct SceneNodeSpec {
+struct SceneNodeDescription {
     SceneNodeType type = SceneNodeType::Node;
 
     // Every type.
@@ -90,12 +90,12 @@ struct SceneNodeSpec {
     // Particles.
     std::string file;
 
-    std::vector<SceneNodeSpec> children;
+    std::vector<SceneNodeDescription> children;
 };
 
 struct SceneDescription {
     std::string fileName;  // as it was asked for
-    SceneNodeSpec root;
+    SceneNodeDescription root;
     std::size_t nodeCount = 0;
     std::shared_ptr<const TimelineData> timeline;  // null when the file has none
 };

@@ -70,7 +70,7 @@ VAlign toVAlign(SceneVAlign a) {
     return a == SceneVAlign::Center ? VAlign::Center : a == SceneVAlign::Bottom ? VAlign::Bottom : VAlign::Top;
 }
 
-void applyPanel(Panel* p, const SceneNodeSpec& s) {
+void applyPanel(Panel* p, const SceneNodeDescription& s) {
     if (s.backgroundColor || s.backgroundOpacity > 0) {
         p->setBackgroundColor(s.backgroundColor.value_or(Color::white()));
         p->setBackgroundOpacity(s.backgroundOpacity);
@@ -83,7 +83,7 @@ class Builder {
 public:
     explicit Builder(FileSystem& fs) : fs_(fs) {}
 
-    Node* make(const SceneNodeSpec& s) {
+    Node* make(const SceneNodeDescription& s) {
         Node* n = nullptr;
         switch (s.type) {
             case SceneNodeType::Node: n = Node::create(); break;
@@ -180,6 +180,7 @@ public:
         n->setLocalZOrder(s.z);
         n->setCustomData(s.customData);
         if (s.size) n->setContentSize(*s.size);
+        else if (s.type == SceneNodeType::Layer) n->setContentSize(Size());  // the format's default, not the screen's
         if (auto* w = dynamic_cast<Widget*>(n)) {
             w->setTouchEnabled(s.touchEnabled);
             w->setEnabled(s.enabled);
@@ -192,7 +193,7 @@ public:
             v->setInnerContainerSize(Size(std::max(inner.width, view.width), std::max(inner.height, view.height)));
         }
 
-        for (const SceneNodeSpec& c : s.children) {
+        for (const SceneNodeDescription& c : s.children) {
             Node* child = make(c);
             if (!child) continue;
             switch (s.type) {

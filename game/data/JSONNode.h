@@ -10,11 +10,12 @@
 //  - Parsing is lazy and forgiving. A node made from text keeps the text (trimmed) and is parsed one level
 //    at a time, on first access: objects split at top-level colons and commas, values classified by their
 //    first character. Text is never rejected; malformed text gives whatever the scanner can take.
-//  - Every query first brings the node to its parsed state, so even reading changes the tree: main thread
-//    only, never two threads on one tree.
+//  - Every query, and every change (push, pop, clear, setChildren, allocChildren), first brings the node
+//    to its parsed state, so even reading changes the tree: main thread only, never two threads on one tree.
 //  - Lookups take a miss flag: true answers a miss with a fresh null node (NULLJSON), false with nullptr.
 //  - str() writes without white space. A part of a document that was never accessed is written as its
-//    stored text, byte for byte.
+//    stored text, byte for byte. Accessing an object counts as accessing the members it holds (and the
+//    objects among them, down to the first array), not the items of arrays.
 //  - Text the scanner does not check, and what it gives here:
 //      * a key or string value shorter than its two delimiters ("{a:1}", "[x]") reads as the empty text;
 //      * an empty or blank member value or array item ("{"a":}", "[1,,2]") reads as null; a blank last
@@ -170,6 +171,8 @@ public:
 protected:
     JSONNode() = default;
 
+    // The fields as stored. A subclass that reads them directly calls fetch() first: a member that a
+    // lookup has examined may still hold its text (see parseDue_).
     std::string name;
     JSONChildren* children = nullptr;  // one reference held
     std::string valueText;
@@ -201,9 +204,16 @@ public:
     JSONNode* at(std::size_t i) const { return items_.at(i); }  // null past the end
     // The position of the first occurrence of node, or size() when it is not here.
     std::size_t indexOf(const JSONNode* node) const;
-    void push(JSONNode* node) { items_.push(node); }
-    void insert(std::size_t at, JSONNode* node) { items_.insert(at, node); }
-    void erase(std::size_t at) { items_.erase(at); }
+    // A null node is not added; a position past the end appends; erasing past the end does nothing.
+    void push(JSONNode* node) {
+        if (node) items_.push(node);
+    }
+    void insert(std::size_t at, JSONNode* node) {
+        if (node) items_.insert(at < items_.size() ? at : items_.size(), node);
+    }
+    void erase(std::size_t at) {
+        if (at < items_.size()) items_.erase(at);
+    }
     void clear() { items_.clear(); }
 
 private:

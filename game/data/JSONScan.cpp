@@ -1,5 +1,6 @@
 // The scanner under JSONNode: string and group skipping, the top-level separator search, remembered
-// group ends. Hot path of every first lookup, so the inner searches look at 16 bytes at a time.
+// group ends. It is the hot path of every first lookup, so long texts are read 64 bytes at a time (with
+// AVX2 where the processor has it); the byte-by-byte scan stays as the reference and the fallback.
 #include "game/data/JSONScan.h"
 
 #include <cstring>
@@ -185,10 +186,10 @@ inline std::uint64_t prefixXor(std::uint64_t x) {
     return x;
 }
 
-inline BlockInfo finish(std::uint64_t backslash, std::uint64_t quote, std::uint64_t special, std::uint64_t valid,
-                        BlockState& st, std::uint64_t inStringQuotes) {
-    (void)quote;
-    const std::uint64_t inside = inStringQuotes ^ st.inString;
+// `quoteParity`: the running XOR of the block's unescaped quotes (bit i: an odd number of them at or before i).
+inline BlockInfo finish(std::uint64_t backslash, std::uint64_t special, std::uint64_t valid, BlockState& st,
+                        std::uint64_t quoteParity) {
+    const std::uint64_t inside = quoteParity ^ st.inString;
     st.inString = static_cast<std::uint64_t>(static_cast<std::int64_t>(inside) >> 63);
     return BlockInfo{inside, special & valid, (backslash & ~inside) != 0};
 }
@@ -221,7 +222,7 @@ struct PortableBlocks {
 #endif
         backslash &= valid;
         const std::uint64_t escaped = escapedBits(backslash, st.escapeCarry);
-        return finish(backslash, quote, special, valid, st, prefixXor(quote & valid & ~escaped));
+        return finish(backslash, special, valid, st, prefixXor(quote & valid & ~escaped));
     }
 };
 
@@ -253,7 +254,7 @@ struct AVX2Blocks {
         const __m128i q = _mm_set_epi64x(0, static_cast<long long>(quote & valid & ~escaped));
         const auto inQuotes = static_cast<std::uint64_t>(
             _mm_cvtsi128_si64(_mm_clmulepi64_si128(q, _mm_set1_epi8(static_cast<char>(0xFF)), 0)));
-        return finish(backslash, quote, bits(hitLo, hitHi), valid, st, inQuotes);
+        return finish(backslash, bits(hitLo, hitHi), valid, st, inQuotes);
     }
 };
 

@@ -1,4 +1,4 @@
-// MD5: the RFC 1321 message digest, for checksums of saved and downloaded data (not for security).
+// MD5: the RFC 1321 message digest, used for checksums (not for security).
 //
 // Contract:
 //  - Feed bytes with update(), then finalize() once; hexdigest() is empty until then. finalize() clears the

@@ -17,6 +17,8 @@
 namespace {
 
 constexpr float kFadeSeconds = 0.5f;
+// Names the watch over each running "anim" (main thread only).
+unsigned animGuardCount = 0;
 
 void playSounds(JSONNode* script, const char* key) {
     JSONNode* list = script->objectForKey(key, false);
@@ -134,7 +136,9 @@ void MainScene::dealPanelJSON(JSONNode* script, eng::Node* root, const std::stri
         eng::Retained<eng::Node> rootRef(root);
         eng::Retained<eng::Object> senderRef(sender);
         eng::Node* animNode = node;
-        t->setLastFrameCallback([this, t, animNode, rest, rootRef, sceneName, senderRef] {
+        const std::string guardKey = "MainScene::animGuard" + std::to_string(++animGuardCount);
+        t->setLastFrameCallback([this, t, animNode, rest, rootRef, sceneName, senderRef, guardKey] {
+            unschedule(guardKey);
             setAnimating(false);
             eng::Retained<eng::Timeline> self(t);
             t->clearLastFrameCallback();
@@ -142,6 +146,17 @@ void MainScene::dealPanelJSON(JSONNode* script, eng::Node* root, const std::stri
             eng::Retained<JSONNode> again(JSONNode::parse(rest));
             dealPanelJSON(again, rootRef, sceneName, senderRef);
         });
+        // A timeline that is stopped before its last frame (its close-up was closed, its room replaced)
+        // never calls back; without this guard `animating` would stay set and every later tap would be
+        // ignored. The rest of the script is dropped with the tree it belonged to.
+        eng::Retained<eng::Timeline> watched(t);
+        schedule(
+            [this, watched, guardKey](float) {
+                if (watched->getTarget()) return;
+                unschedule(guardKey);
+                setAnimating(false);
+            },
+            0, guardKey);
         setAnimating(true);
         node->runAction(t);
         return;

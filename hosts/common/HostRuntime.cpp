@@ -59,6 +59,8 @@ HostRuntime::~HostRuntime() {
     eng::Stage::instance().reset();
     eng::Stage::instance().setRenderer(nullptr);
     eng::Stage::instance().startLoop();
+    // A fresh display: no view, no design resolution, and no view factory borrowing the host's locals.
+    eng::Stage::instance().display() = eng::Display();
     app_.reset();
     renderer_.reset();
     eng::AudioEngine::setActive(nullptr);

@@ -2,6 +2,7 @@
 #include "hosts/common/Options.h"
 
 #include <cstdlib>
+#include <string_view>
 
 #include "hosts/headless/CommandLine.h"
 
@@ -17,7 +18,7 @@ const char* usageText() {
            "  --screen WxH    frame size in pixels (default 750x1334 headless, 375x667 window)\n"
            "  --episode NAME  start on that episode's start screen\n"
            "  --lobby         start in the lobby\n"
-           "  --script FILE   driver commands from FILE\n";
+           "  --script FILE   driver commands from FILE (with --headless)\n";
 }
 
 std::optional<Options> parseOptions(int argc, char** argv, std::string& error) {
@@ -25,8 +26,13 @@ std::optional<Options> parseOptions(int argc, char** argv, std::string& error) {
     for (int i = 1; i < argc; ++i) {
         std::string a = argv[i];
         auto value = [&](const char* what) -> std::optional<std::string> {
-            if (i + 1 >= argc) {
+            if (i + 1 >= argc || argv[i + 1][0] == '\0') {
                 error = a + " needs " + what;
+                return std::nullopt;
+            }
+            // "--data --headless" lost its folder: taking the next option as the value would hide that.
+            if (std::string_view(argv[i + 1]).substr(0, 2) == "--") {
+                error = a + " needs " + what + ", got the option '" + argv[i + 1] + "'";
                 return std::nullopt;
             }
             return std::string(argv[++i]);
@@ -61,6 +67,11 @@ std::optional<Options> parseOptions(int argc, char** argv, std::string& error) {
             error = "unknown option '" + a + "'";
             return std::nullopt;
         }
+    }
+    // Only the driver reads commands; a window would silently ignore the script.
+    if (!o.scriptFile.empty() && !o.headless && !o.help) {
+        error = "--script needs --headless";
+        return std::nullopt;
     }
     return o;
 }

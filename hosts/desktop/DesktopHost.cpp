@@ -44,13 +44,14 @@ int runDesktop(const Options& options) {
                   << "  printf 'wait 1\\nscreenshot /tmp/glimmerhold.png\\nquit\\n' | glimmerhold --headless\n";
         return 1;
     }
+    // The window is declared first so that it is destroyed last: the runtime's renderer borrows it.
+    Window win;
     HostRuntime runtime(options);
     std::string error;
     if (!runtime.setUp(false, error)) {
         std::cerr << "glimmerhold: " << error << "\n";
         return 1;
     }
-    Window win;
     auto& display = eng::Stage::instance().display();
     const int width = options.screenGiven ? options.screenWidth : 375;
     const int height = options.screenGiven ? options.screenHeight : 667;
@@ -76,6 +77,7 @@ int runDesktop(const Options& options) {
 
     auto& touches = eng::TouchDispatcher::shared();
     bool mouseDown = false;
+    bool inBackground = false;
     eng::MainLoop loop(eng::MainLoop::Clock::Real);
     loop.run([&] {
         SDL_Event e;
@@ -104,11 +106,14 @@ int runDesktop(const Options& options) {
                 case SDL_WINDOWEVENT:
                     if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED && runtime.renderer()) {
                         display.setFrameSize(runtime.renderer()->frameSize());
-                    } else if (e.window.event == SDL_WINDOWEVENT_MINIMIZED) {
+                    } else if (e.window.event == SDL_WINDOWEVENT_MINIMIZED && !inBackground) {
                         touches.cancelAll();
                         mouseDown = false;
+                        inBackground = true;
                         runtime.app()->onBackground();
-                    } else if (e.window.event == SDL_WINDOWEVENT_RESTORED) {
+                    } else if (e.window.event == SDL_WINDOWEVENT_RESTORED && inBackground) {
+                        // RESTORED also follows an un-maximize, which is no return from the background.
+                        inBackground = false;
                         runtime.app()->onForeground();
                     }
                     break;

@@ -48,8 +48,34 @@ std::string CommandLine::textAfter(std::size_t n) const {
     return std::string(trim(r));
 }
 
+namespace {
+// Plain decimal notation only: [+-] digits [. digits] [e [+-] digits], or a fraction starting with the
+// point. The C library would also take hexadecimal ("0x10" seconds), "infinity" and leading blanks.
+bool isDecimal(const std::string& t, bool allowFraction) {
+    std::size_t i = 0;
+    auto digits = [&] {
+        const std::size_t start = i;
+        while (i < t.size() && t[i] >= '0' && t[i] <= '9') ++i;
+        return i - start;
+    };
+    if (i < t.size() && (t[i] == '+' || t[i] == '-')) ++i;
+    std::size_t mantissa = digits();
+    if (allowFraction && i < t.size() && t[i] == '.') {
+        ++i;
+        mantissa += digits();
+    }
+    if (mantissa == 0) return false;
+    if (allowFraction && i < t.size() && (t[i] == 'e' || t[i] == 'E')) {
+        ++i;
+        if (i < t.size() && (t[i] == '+' || t[i] == '-')) ++i;
+        if (digits() == 0) return false;
+    }
+    return i == t.size();
+}
+}  // namespace
+
 std::optional<double> parseNumber(const std::string& text) {
-    if (text.empty()) return std::nullopt;
+    if (!isDecimal(text, true)) return std::nullopt;
     errno = 0;
     char* end = nullptr;
     double v = std::strtod(text.c_str(), &end);
@@ -58,7 +84,7 @@ std::optional<double> parseNumber(const std::string& text) {
 }
 
 std::optional<long long> parseInteger(const std::string& text) {
-    if (text.empty()) return std::nullopt;
+    if (!isDecimal(text, false)) return std::nullopt;
     errno = 0;
     char* end = nullptr;
     long long v = std::strtoll(text.c_str(), &end, 10);

@@ -25,7 +25,8 @@ struct CommandLine {
     static std::optional<CommandLine> parse(std::string_view line);
 };
 
-// Number parsing that rejects trailing garbage ("12x") and non-finite values.
+// Strict decimal numbers: no trailing garbage ("12x"), no hexadecimal, no blanks, nothing non-finite,
+// nothing out of range (a tiny number that underflows is refused too, rather than read as 0).
 std::optional<double> parseNumber(const std::string& text);
 std::optional<long long> parseInteger(const std::string& text);
 std::optional<bool> parseBool(const std::string& text);

@@ -3,9 +3,9 @@
 
 #include <cmath>
 #include <cstdint>
-#include <limits>
 #include <exception>
 #include <istream>
+#include <limits>
 #include <ostream>
 
 namespace glim::driver {
@@ -52,7 +52,7 @@ Json Driver::execute(const std::string& line) {
     auto it = commands_.find(cmd->name);
     if (it == commands_.end()) return failure("unknown command '" + cmd->name + "' (try 'help')");
     const Command& c = it->second;
-    // Free text counts as words here too: a script or a store value is one argument or more.
+    // Free text is counted by its words, so an empty script is "missing arguments" like any other.
     const std::size_t words = cmd->words.size();
     if (words < c.minWords || words > c.maxWords)
         return failure(cmd->name + ": " + (words < c.minWords ? "missing arguments" : "too many arguments") +

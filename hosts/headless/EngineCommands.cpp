@@ -87,8 +87,12 @@ void addEngineCommands(Driver& d, host::HostRuntime& runtime, eng::MainLoop& loo
     d.add("wait", "wait SECONDS", [&loop](const CommandLine& cmd, Json& out) {
         const double s = numberArg(cmd, 0, "seconds");
         if (s < 0 || s > 86400) throw CommandError{"wait: seconds must be between 0 and 86400"};
-        out["frames"] = loop.advance(s);
-        out["time"] = eng::Stage::instance().getGameTime();
+        // Frames that ran, not frames asked for: in the background the stage steps nothing.
+        auto& stage = eng::Stage::instance();
+        const std::uint64_t before = stage.getFrameCount();
+        loop.advance(s);
+        out["frames"] = stage.getFrameCount() - before;
+        out["time"] = stage.getGameTime();
     });
     d.add("tap", "tap NAME", [](const CommandLine& cmd, Json& out) {
         const eng::Vec2 p = centreOf(nodeArg(cmd, 0));

@@ -374,11 +374,13 @@ TEST_F(SceneReaderTest, MissingFilesAndFilesWithoutTimelineSaySo) {
     EXPECT_EQ(reader.lastError().file, "nowhere.csb");
     EXPECT_NE(reader.lastError().message.find("scene file not found"), std::string::npos) << reader.lastError().message;
 
-    write("still.csb", R"({ "format": "glimmerhold-scene", "version": 1, "root": { "type": "Node" } })");
+    write("still.csb", R"({ "format": "glimmerhold-scene", "version": 1, "root": { "type": "Layer" } })");
     EXPECT_EQ(reader.loadTimeline("still.csb"), nullptr);
     EXPECT_NE(reader.lastError().message.find("no \"timeline\""), std::string::npos) << reader.lastError().message;
-    ASSERT_NE(reader.load("still.csb"), nullptr);
+    Node* still = reader.load("still.csb");
+    ASSERT_NE(still, nullptr);
     EXPECT_TRUE(reader.lastError().empty()) << "a success clears the last error";
+    EXPECT_EQ(still->getContentSize(), Size(0, 0)) << "a layer without a size is 0x0 as the format says";
 }
 
 TEST_F(SceneReaderTest, EachFileIsReadOnceUntilTheCacheIsCleared) {

@@ -48,6 +48,7 @@ TEST(JSONCorpus, EveryFileSurvivesParseWalkWriteAndReparse) {
     const std::vector<fs::path> files = corpusFiles("");
     SKIP_WITHOUT_CORPUS(files);
     EXPECT_GE(files.size(), 318u) << "the suite has 318 documents";
+    std::size_t roundTrips = 0;
     for (const fs::path& path : files) {
         SCOPED_TRACE(path.filename().string());
         eng::ReleasePool pool;
@@ -68,8 +69,11 @@ TEST(JSONCorpus, EveryFileSurvivesParseWalkWriteAndReparse) {
             EXPECT_TRUE(JSONNode::isValidRoot(written));
             EXPECT_EQ(rewritten, written);
             EXPECT_EQ(second.nodes, first.nodes);
+            ++roundTrips;
         }
     }
+    RecordProperty("round_trips", static_cast<int>(roundTrips));
+    EXPECT_GT(roundTrips, files.size() / 2);  // the check above must not quietly stop applying
 }
 
 // Compares a walked tree with the validating reader's, node by node, without recursion.
