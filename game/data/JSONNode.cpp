@@ -480,7 +480,7 @@ JSONNode* JSONNode::objectForKey(std::string_view key, bool nullNodeOnMiss) {
         const std::string_view k = untilNul(key);
         for (const auto& held : children->items_.raw()) {
             JSONNode* c = held.get();
-            if (c->type == JSON_UNPARSED) c->parseDue_ = true;
+            if (c->type == JSON_UNPARSED && !c->parseDue_) c->parseDue_ = true;
             if (nameMatches(c->name, k)) return c;
         }
     }
@@ -554,7 +554,7 @@ void JSONNode::push(JSONNode* child, int index) {
         auto& items = children->items_.raw();
         for (std::size_t i = 0; i < items.size(); ++i) {
             JSONNode* c = items[i].get();
-            if (c->type == JSON_UNPARSED) c->parseDue_ = true;
+            if (c->type == JSON_UNPARSED && !c->parseDue_) c->parseDue_ = true;
             if (nameMatches(c->name, k)) {
                 children->erase(i);
                 break;
