@@ -1,6 +1,6 @@
 // The platform's message box: a title and a text put in front of the player, who dismisses it.
 //
-// The game shows it without waiting for an answer (the network-error notice of the hint pop-up), so show()
+// The game shows it without waiting for an answer (a notice that needs no answer), so show()
 // returns at once and reports nothing. Which box is used is a process-wide setting made by the host:
 // StderrMessageBox (the default) prints one line, RecordingMessageBox keeps what was shown for tests and the
 // driver. Call show() on the main thread.

@@ -211,7 +211,7 @@ bool SdlRenderer::drawAxisAligned(const QuadCommand& q, SDL_Texture* tex) {
 
 void SdlRenderer::backendQuad(const QuadCommand& q) {
     // Opaque draws replace what is below them; telling SDL so lets its software path copy and fill
-    // rows instead of blending every pixel (the room backgrounds are large and opaque).
+    // rows instead of blending every pixel (full-screen backgrounds are large and opaque).
     const bool opaque = q.vertexColor.a == 255 && (!q.texture || q.texture->isOpaque());
     const SDL_BlendMode blend = opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
     SDL_Texture* tex = nullptr;

@@ -1,8 +1,8 @@
 // FrameCache: the named pictures (sprite frames) that atlases bring, looked up by the name the game
-// would use for the picture's own file ("img/items/key_i.png").
+// would use for the picture's own file ("img/icons/star.png").
 //
 // Contract:
-//  - addFramesFromFile("Pic01.plist") finds the atlas description through the file system's search
+//  - addFramesFromFile("atlas.plist") finds the atlas description through the file system's search
 //    paths, reads it (format in docs/scene-format.md, "Atlases"), loads its picture from the same folder
 //    and registers every frame. It is all or nothing: a missing or malformed description, or a missing or
 //    undecodable picture, registers no frame, leaves the cache as it was and returns false with the file,

@@ -10,7 +10,7 @@
 namespace eng {
 
 struct ResourceError {
-    std::string file;     // the name as the caller asked for it ("s01.csb"), not the full path
+    std::string file;     // the name as the caller asked for it ("hall.csb"), not the full path
     int line = 0;         // 1-based; 0 when the problem is not at a place in the text
     int column = 0;       // 1-based, counted in characters (code points), a tab counts as one
     std::string message;  // what was expected, e.g. "\"opacity\" must be an int 0..255"

@@ -46,7 +46,7 @@ void Stage::stepFrame(float dt) {
     actions_.update(dt);
     ++frames_;
     gameTime_ += dt;
-    drawFrame();
+    if (drawsEveryFrame_) drawFrame();
     ReleasePool::current().drain();
 }
 
@@ -59,6 +59,7 @@ void Stage::drawFrame() {
 }
 
 void Stage::reset() {
+    drawsEveryFrame_ = true;
     pending_.reset();
     if (Retained<Scene> old = running_) {
         running_.reset();

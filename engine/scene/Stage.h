@@ -43,6 +43,10 @@ public:
     bool isLoopRunning() const { return loopRunning_; }
 
     void setRenderer(Renderer* r) { renderer_ = r; }
+    // Whether stepFrame() draws (a window shows every frame). A headless host turns it off and draws only
+    // when it needs a picture (drawFrame()); game time and what is drawn do not depend on it.
+    void setDrawsEveryFrame(bool on) { drawsEveryFrame_ = on; }
+    bool drawsEveryFrame() const { return drawsEveryFrame_; }
     Renderer* getRenderer() const { return renderer_; }
 
     void stepFrame(float dt);
@@ -66,6 +70,7 @@ private:
     Retained<Scene> pending_;
     Renderer* renderer_ = nullptr;
     bool loopRunning_ = true;
+    bool drawsEveryFrame_ = true;
     std::uint64_t frames_ = 0;
     double gameTime_ = 0;
 };

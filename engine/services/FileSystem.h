@@ -3,8 +3,8 @@
 // Finding a file (fullPathFor, exists, readBytes, readText):
 //  - An absolute name is used as it stands.
 //  - Otherwise the name is tried under each search path in order, then as given relative to the resource
-//    root; the first regular file found wins. A name with directories ("img/items/a_i.png") is looked up
-//    the same way, so episode folders can override shared ones file by file.
+//    root; the first regular file found wins. A name with directories ("img/icons/a.png") is looked up
+//    the same way, so a folder earlier in the list can override shared files one by one.
 //  - Relative search paths are resolved against the resource root when a lookup happens, so changing the
 //    root moves them along. The list is ordered and can be replaced or extended at either end.
 //  - Only regular files (or links to them) count; a directory of the same name is not a hit.

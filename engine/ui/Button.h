@@ -7,7 +7,7 @@
 //  - Pictures resolve like ImageView's. The content size follows the normal picture unless
 //    scale-to-content is on; every picture is stretched over the content rectangle.
 //  - The title is drawn centred on the button, on one line (explicit newlines break), in its font size
-//    and colour; the colour keeps its meaning in every state (the hint tabs colour their titles to show
+//    and colour; the colour keeps its meaning in every state (tabs may colour their titles to show
 //    which is active).
 //  - A failed picture load returns false and leaves that state without a picture.
 #pragma once

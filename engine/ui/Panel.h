@@ -2,7 +2,7 @@
 //
 // Contract:
 //  - The background colour is drawn only once one is set (setBackgroundColor); its alpha is the
-//    background opacity (0..255), times the node's cascaded opacity. The room's dimming veil is a panel
+//    background opacity (0..255), times the node's cascaded opacity. A dimming veil is a panel
 //    with colour white, background colour black and opacity 178.
 //  - The background picture, when set, is stretched over the content rectangle and tinted with the
 //    node's colour. A name that cannot be resolved leaves the panel without a picture (and returns false).

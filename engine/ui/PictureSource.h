@@ -1,6 +1,6 @@
 // PictureSource: how widgets turn a picture name into something they can draw.
 //
-// Widgets name their pictures ("img/items/key_i.png") and ask the installed source for them. The
+// Widgets name their pictures ("img/icons/star.png") and ask the installed source for them. The
 // resources module installs a source that looks in the sprite-frame cache (atlas frames) first and
 // then loads the name as a file through the file system; until it does, FilePictureSource serves
 // plain files only, through its own texture cache.

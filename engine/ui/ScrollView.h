@@ -6,7 +6,7 @@
 //    direct child is the inner container (anchor 0,0), which find-by-name walks through as usual.
 //    Code that holds the view as a plain Node adds into getInnerContainer() itself.
 //  - The inner container's size and position are set exactly as asked (content smaller than the view
-//    is allowed: the game sets a short hint text at the top that way). Dragging and the scrollTo
+//    is allowed: short content can sit at the top that way). Dragging and the scrollTo
 //    calls keep it within range: along a scrolled axis the content covers the view; content shorter
 //    than the view stays top-aligned (vertically) or left-aligned (horizontally).
 //  - Touch enabled (the default) means it scrolls: a drag moves the content along the direction's

@@ -4,7 +4,7 @@
 //  - The data source says how many cells there are, how large each one is, and makes the cell for an
 //    index (usually by taking one from dequeueCell() and refreshing its look). The delegate hears taps
 //    on cells and scrolling. Both are borrowed: their owner must outlive the table view or unset them.
-//    The game's room layer owns the table through the scene graph and is both.
+//    Typically the layer that owns the table through the scene graph is both.
 //  - Cells are laid out along the direction: horizontal left to right from index 0; vertical from the
 //    top down (FillOrder::TopDown) or from the bottom up. The table places each cell with its
 //    bottom-left corner on its slot (anchor 0,0) and gives it the slot's size.

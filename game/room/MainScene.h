@@ -12,6 +12,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -194,7 +195,9 @@ protected:
     void showHelpPage();
     void setUpCodeLock(eng::Widget* panel, eng::Node* root, const std::string& sceneName);
     void setUpClickPuzzle(eng::Node* root, const std::string& name);
-    void turnWheels(eng::Node* root, const std::string& name, int area);
+    // `solved` is shared by the areas of one opening: the board's script runs once, however quickly the
+    // last taps come (each turn checks the code when it ends, and two may end on "0000").
+    void turnWheels(eng::Node* root, const std::string& name, int area, std::shared_ptr<bool> solved);
     void solveClickPuzzle(eng::Node* root, const std::string& name);
     void combineItems(const std::string& selected, const std::string& tapped);
     void retireHintKeys(JSONNode* keys);

@@ -2,6 +2,7 @@
 // puzzle "fun_board".
 #include <array>
 #include <cstdio>
+#include <memory>
 
 #include "engine/scene/actions/Actions.h"
 #include "engine/ui/Button.h"
@@ -63,15 +64,16 @@ void MainScene::setUpClickPuzzle(eng::Node* root, const std::string& name) {
         }
         tempPWD_ += std::to_string(kWheels[w].initialState);
     }
+    auto solved = std::make_shared<bool>(false);
     for (int r = 0; r < 4; ++r) {
         auto* area = room::find<eng::Panel>(root, "click_round" + std::to_string(r));
         if (!area) continue;
         area->setTouchEnabled(true);
-        room::onTap(area, [this, root, name, r](eng::Widget*) { turnWheels(root, name, r); });
+        room::onTap(area, [this, root, name, r, solved](eng::Widget*) { turnWheels(root, name, r, solved); });
     }
 }
 
-void MainScene::turnWheels(eng::Node* root, const std::string& name, int area) {
+void MainScene::turnWheels(eng::Node* root, const std::string& name, int area, std::shared_ptr<bool> solved) {
     for (int i = 0; i < 2; ++i) {
         const int w = kLinks[area][i];
         auto* wheel = room::find<eng::Widget>(root, "click_img_round" + std::to_string(w));
@@ -86,10 +88,14 @@ void MainScene::turnWheels(eng::Node* root, const std::string& name, int area) {
         // A wheel coming round to state 0 turns on to a full turn instead of winding back.
         const float target = state == 0 ? 360.0f : state * spec.stepAngle;
         const bool checks = i == 1;
-        wheel->runAction(eng::Sequence::create({eng::RotateTo::create(0.5f, target), eng::CallFunc::create([this, wheel, target, checks, root, name] {
-            wheel->setRotation(target);
-            if (checks && tempPWD_ == "0000") solveClickPuzzle(root, name);
-        })}));
+        wheel->runAction(eng::Sequence::create(
+            {eng::RotateTo::create(0.5f, target), eng::CallFunc::create([this, wheel, target, checks, root, name, solved] {
+                 wheel->setRotation(target);
+                 if (checks && !*solved && tempPWD_ == "0000") {
+                     *solved = true;
+                     solveClickPuzzle(root, name);
+                 }
+             })}));
     }
 }
 

@@ -44,7 +44,7 @@ int runDesktop(const Options& options) {
                   << "  printf 'wait 1\\nscreenshot /tmp/glimmerhold.png\\nquit\\n' | glimmerhold --headless\n";
         return 1;
     }
-    // The window is declared first so that it is destroyed last: the runtime's renderer borrows it.
+    // The window is declared before the runtime so that it outlives it: the runtime's renderer borrows it.
     Window win;
     HostRuntime runtime(options);
     std::string error;

@@ -42,6 +42,8 @@ bool HeadlessSession::start(std::string& error) {
     eng::Stage::instance().display().setView(
         "Glimmerhold", eng::Size(static_cast<float>(options_.screenWidth), static_cast<float>(options_.screenHeight)));
     runtime_->setRenderer(std::move(renderer));
+    // Frames are drawn when a screenshot asks for one; a long `wait` then costs game logic only.
+    eng::Stage::instance().setDrawsEveryFrame(false);
     if (!runtime_->start(error)) return false;
 
     loop_->stepFrames(1);  // the first scene enters and draws

@@ -50,7 +50,7 @@ SceneNode mainSceneUi(const UiOptions& o) {
     ui.add(panel("tips_box", 750, 90).pos(0, 1000).visible(false).add(text("tips_text").fontSize(30).pos(375, 45)));
 
     SceneNode menu = panel("menu_panel", 750, 300).pos(0, 0).visible(false);
-    if (o.soundButtons && !o.exSound)
+    if (o.soundButtons)
         menu.add(button("btn_effect1").pos(100, 100), button("btn_effect0").pos(100, 100).visible(false),
                  button("btn_sound1").pos(300, 100), button("btn_sound0").pos(300, 100).visible(false));
     ui.add(menu);

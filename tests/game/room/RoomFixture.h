@@ -60,7 +60,7 @@ private:
 // What "main_scene.csb" holds besides the required nodes.
 struct UiOptions {
     bool soundButtons = true;    // the four switches in the menu
-    bool exSound = false;        // "btn_ex_sound" (the switches then live on their own page)
+    bool exSound = false;        // "btn_ex_sound" (the game then uses the switches of a page of their own)
     bool resetWarning = false;   // "reset_warning" with its text and two buttons
     bool newbie = false;         // "newbie_panel" with "dialogue_text"
     bool help = true;            // "help_panel" with its three texts
