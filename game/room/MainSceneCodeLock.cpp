@@ -64,12 +64,12 @@ std::string formatPicture(const std::string& format, long long value) {
             continue;
         }
         std::size_t j = i + 1;
-        std::string spec = "%";
-        while (j < format.size() && std::string("-+ 0#").find(format[j]) != std::string::npos) spec += format[j++];
-        while (j < format.size() && format[j] >= '0' && format[j] <= '9' && spec.size() < 8) spec += format[j++];
+        std::string conversion = "%";
+        while (j < format.size() && std::string("-+ 0#").find(format[j]) != std::string::npos) conversion += format[j++];
+        while (j < format.size() && format[j] >= '0' && format[j] <= '9' && conversion.size() < 8) conversion += format[j++];
         if (!done && j < format.size() && (format[j] == 'd' || format[j] == 'i')) {
             char buf[64];
-            std::snprintf(buf, sizeof buf, (spec + "lld").c_str(), value);
+            std::snprintf(buf, sizeof buf, (conversion + "lld").c_str(), value);
             out += buf;
             done = true;
             i = j;

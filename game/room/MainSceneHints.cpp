@@ -90,10 +90,16 @@ void MainScene::popHintNode() {
                     return;
                 }
                 hidePopup(popup);
-                XBridge::showMoviewAD([this, hintTab, answerTab] {
+                // The completion is kept by the bridge until the host reports the end of the video, which
+                // may come after the player has left the episode: it holds the scene and the tabs, and
+                // shows nothing once the scene no longer runs.
+                eng::Retained<MainScene> self(this);
+                eng::Retained<eng::Button> hintRef(hintTab), answerRef(answerTab);
+                XBridge::showMoviewAD([self, hintRef, answerRef] {
                     eng::AnalyticsSink::active()->logEvent("rewardVideoBack", {});
-                    if (answerTab && answerTab->isEnabled()) showHints();
-                    else if (hintTab && hintTab->isEnabled()) showAnswers();
+                    if (!self->isRunning()) return;
+                    if (answerRef && answerRef->isEnabled()) self->showHints();
+                    else if (hintRef && hintRef->isEnabled()) self->showAnswers();
                 });
             });
         }

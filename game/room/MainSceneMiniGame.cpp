@@ -78,15 +78,15 @@ void MainScene::turnWheels(eng::Node* root, const std::string& name, int area, s
         const int w = kLinks[area][i];
         auto* wheel = room::find<eng::Widget>(root, "click_img_round" + std::to_string(w));
         if (!wheel) continue;
-        const Wheel& spec = kWheels[w];
-        const int state = spec.states ? static_cast<int>((wheel->getUserInt() + 1) % spec.states)
+        const Wheel& info = kWheels[w];
+        const int state = info.states ? static_cast<int>((wheel->getUserInt() + 1) % info.states)
                                       : static_cast<int>(wheel->getUserInt() + 1);
         wheel->setUserInt(state);
         std::string code = tempPWD_;
         if (static_cast<std::size_t>(w) < code.size()) code[w] = hexChar(state);
         setTempPWD(code);
         // A wheel coming round to state 0 turns on to a full turn instead of winding back.
-        const float target = state == 0 ? 360.0f : state * spec.stepAngle;
+        const float target = state == 0 ? 360.0f : state * info.stepAngle;
         const bool checks = i == 1;
         wheel->runAction(eng::Sequence::create(
             {eng::RotateTo::create(0.5f, target), eng::CallFunc::create([this, wheel, target, checks, root, name, solved] {

@@ -231,7 +231,23 @@ TEST_F(CodeLockTest, InputSoundsDuckTheMusicForTenSecondsFromTheFirst) {
     EXPECT_EQ(effects(), (std::vector<std::string>{"bell0.wav"}));
     frames(178);  // 9.97 s after the first sound
     EXPECT_FLOAT_EQ(audio.musicVolume(), 0.01f) << "the second sound does not extend the ducking";
+    EXPECT_NE(episode()->getActionByTag(9090), nullptr);
     frames(1);
+    EXPECT_FLOAT_EQ(audio.musicVolume(), 1.0f);
+    EXPECT_EQ(episode()->getActionByTag(9090), nullptr);
+}
+
+TEST_F(CodeLockTest, DuckingAgainReplacesThePendingRestore) {
+    openLock(*this, R"({"password":["99"],"btneffects":["bell0.wav"]})", textInput(0));
+    auto& audio = *eng::AudioEngine::active();
+    tapInput(*this, 0);
+    advance(4.0);
+    audio.setMusicVolume(1.0f);  // a close-up's close button restores the music meanwhile
+    tapInput(*this, 0);          // ducks again, 4 s after the first
+    EXPECT_FLOAT_EQ(audio.musicVolume(), 0.01f);
+    advance(7.0);  // 11 s after the first sound: its restore was cancelled
+    EXPECT_FLOAT_EQ(audio.musicVolume(), 0.01f);
+    advance(3.0);
     EXPECT_FLOAT_EQ(audio.musicVolume(), 1.0f);
 }
 

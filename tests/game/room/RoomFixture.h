@@ -41,8 +41,8 @@ struct EpisodeData {
     std::string startInfos;  // "" leaves startInfos unset
 };
 
-// An episode made of test data. It counts the virtual navigation calls so that tests can tell an episode
-// override would take part.
+// An episode made of test data. It records the mini-games the interpreter opens, which shows that scripts
+// reach initMiniGame through the virtual call (so an episode's override takes part).
 class TestEpisode : public MainScene {
 public:
     explicit TestEpisode(EpisodeData data) : data_(std::move(data)) {}
