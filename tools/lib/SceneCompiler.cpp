@@ -53,7 +53,7 @@ const KeyList& widgetKeys() {
 }
 
 const std::vector<TypeSpec>& typeSpecs() {
-    static const std::vector<TypeSpec> specs = [] {
+    static const std::vector<TypeSpec> typeTable = [] {
         const KeyList panelLook = {{"backgroundColor", Kind::Colour}, {"backgroundOpacity", Kind::Byte},
                                    {"backgroundImage", Kind::Picture}, {"clip", Kind::Bool}};
         auto with = [](KeyList base, const KeyList& more) {
@@ -88,7 +88,7 @@ const std::vector<TypeSpec>& typeSpecs() {
                      "Particles have no size"});
         return s;
     }();
-    return specs;
+    return typeTable;
 }
 
 const TypeSpec* findType(const std::string& name) {
