@@ -2,6 +2,8 @@
 // included) so a line's width is the width it will be drawn at.
 #include "engine/render/TextLayout.h"
 
+#include "engine/base/Utf8.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -12,55 +14,6 @@ namespace eng {
 namespace {
 
 constexpr char32_t kReplacement = 0xFFFD;
-
-// Decodes UTF-8, replacing every malformed sequence with U+FFFD.
-std::u32string decodeUtf8(std::string_view s) {
-    std::u32string out;
-    out.reserve(s.size());
-    std::size_t i = 0;
-    while (i < s.size()) {
-        const auto b0 = static_cast<unsigned char>(s[i]);
-        int len = 0;
-        char32_t cp = 0, min = 0;
-        if (b0 < 0x80) { out.push_back(b0); ++i; continue; }
-        if ((b0 & 0xE0) == 0xC0) { len = 2; cp = b0 & 0x1F; min = 0x80; }
-        else if ((b0 & 0xF0) == 0xE0) { len = 3; cp = b0 & 0x0F; min = 0x800; }
-        else if ((b0 & 0xF8) == 0xF0) { len = 4; cp = b0 & 0x07; min = 0x10000; }
-        else { out.push_back(kReplacement); ++i; continue; }
-        int k = 1;
-        for (; k < len && i + static_cast<std::size_t>(k) < s.size(); ++k) {
-            const auto b = static_cast<unsigned char>(s[i + static_cast<std::size_t>(k)]);
-            if ((b & 0xC0) != 0x80) break;
-            cp = (cp << 6) | (b & 0x3F);
-        }
-        if (k < len || cp < min || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) {
-            out.push_back(kReplacement);
-            i += static_cast<std::size_t>(std::max(1, k));
-            continue;
-        }
-        out.push_back(cp);
-        i += static_cast<std::size_t>(len);
-    }
-    return out;
-}
-
-void appendUtf8(std::string& out, char32_t cp) {
-    if (cp < 0x80) {
-        out.push_back(static_cast<char>(cp));
-    } else if (cp < 0x800) {
-        out.push_back(static_cast<char>(0xC0 | (cp >> 6)));
-        out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
-    } else if (cp < 0x10000) {
-        out.push_back(static_cast<char>(0xE0 | (cp >> 12)));
-        out.push_back(static_cast<char>(0x80 | ((cp >> 6) & 0x3F)));
-        out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
-    } else {
-        out.push_back(static_cast<char>(0xF0 | (cp >> 18)));
-        out.push_back(static_cast<char>(0x80 | ((cp >> 12) & 0x3F)));
-        out.push_back(static_cast<char>(0x80 | ((cp >> 6) & 0x3F)));
-        out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
-    }
-}
 
 bool isSpace(char32_t c) { return c == U' ' || c == U'\t'; }
 
@@ -98,7 +51,7 @@ struct Paragraph {
         offsets.reserve(cps.size() + 1);
         for (char32_t cp : cps) {
             offsets.push_back(utf8.size());
-            appendUtf8(utf8, cp);
+            utf8::append(utf8, cp);
         }
         offsets.push_back(utf8.size());
     }
@@ -203,7 +156,7 @@ TextLayout layoutText(const Font* font, std::string_view utf8, const TextBox& bo
     const float boxW = std::isfinite(box.width) && box.width > 0 ? box.width : 0;
     const float boxH = std::isfinite(box.height) && box.height > 0 ? box.height : 0;
     if (!utf8.empty()) {
-        for (std::u32string& para : splitParagraphs(decodeUtf8(utf8)))
+        for (std::u32string& para : splitParagraphs(utf8::decode(utf8)))
             wrapParagraph(*font, size, boxW, Paragraph(std::move(para)), out.lines);
     }
     float widest = 0;

@@ -2,6 +2,8 @@
 // re-reader of the text that turns a path into a line and column when a reader has something to report.
 #include "engine/resources/JsonDocument.h"
 
+#include "engine/base/Utf8.h"
+
 #include <cmath>
 #include <cstdio>
 #include <memory>
@@ -293,23 +295,6 @@ struct Scanner {
     void ws() {
         while (!atEnd() && (t[i] == ' ' || t[i] == '\t' || t[i] == '\n' || t[i] == '\r')) ++i;
     }
-    static void appendUtf8(std::string& out, std::uint32_t cp) {
-        if (cp < 0x80) {
-            out += static_cast<char>(cp);
-        } else if (cp < 0x800) {
-            out += static_cast<char>(0xC0 | (cp >> 6));
-            out += static_cast<char>(0x80 | (cp & 0x3F));
-        } else if (cp < 0x10000) {
-            out += static_cast<char>(0xE0 | (cp >> 12));
-            out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-            out += static_cast<char>(0x80 | (cp & 0x3F));
-        } else {
-            out += static_cast<char>(0xF0 | (cp >> 18));
-            out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
-            out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-            out += static_cast<char>(0x80 | (cp & 0x3F));
-        }
-    }
     bool hex4(std::uint32_t& v) {
         if (i + 4 > t.size()) return false;
         v = 0;
@@ -358,7 +343,7 @@ struct Scanner {
                 }
                 default: cp = static_cast<unsigned char>(e); break;
             }
-            if (out) appendUtf8(*out, cp);
+            if (out) utf8::append(*out, cp);
         }
         return false;
     }
