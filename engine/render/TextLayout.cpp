@@ -13,8 +13,6 @@ namespace eng {
 
 namespace {
 
-constexpr char32_t kReplacement = 0xFFFD;
-
 bool isSpace(char32_t c) { return c == U' ' || c == U'\t'; }
 
 bool isCjk(char32_t c) {
