@@ -37,6 +37,17 @@ void IntervalAction::step(float dt) {
     update(t);
 }
 
+bool cloneParts(const std::vector<Retained<FiniteTimeAction>>& parts, std::vector<FiniteTimeAction*>& copies) {
+    copies.clear();
+    copies.reserve(parts.size());
+    for (const auto& p : parts) {
+        auto* c = dynamic_cast<FiniteTimeAction*>(p->clone());
+        if (!c) return false;
+        copies.push_back(c);
+    }
+    return true;
+}
+
 // ---- runner ----------------------------------------------------------------------------------------
 
 ActionRunner::~ActionRunner() {

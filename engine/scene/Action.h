@@ -55,6 +55,10 @@ protected:
     float duration_ = 0;
 };
 
+// Fresh, not-yet-started copies (autoreleased) of a composite action's parts, in order; false when one
+// of them does not copy into a finite action.
+bool cloneParts(const std::vector<Retained<FiniteTimeAction>>& parts, std::vector<FiniteTimeAction*>& copies);
+
 // Base for actions that take time: maps elapsed time to update(t). Game code derives from it too.
 class IntervalAction : public FiniteTimeAction {
 public:

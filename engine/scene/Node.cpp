@@ -222,8 +222,6 @@ void Node::setRunningRecursive(bool running) {
 
 void Node::onEnter() {
     running_ = true;
-    Stage::instance().actions().resumeTarget(this);
-    Stage::instance().scheduler().resumeTarget(this);
     if (onEnterCallback_) {
         auto fn = onEnterCallback_;  // the callback may replace itself
         fn();

@@ -11,37 +11,15 @@
 #include <sstream>
 #include <string>
 
+#include "support/ScratchDir.h"
+
 namespace tooltest {
 
-// A fresh folder under the system's temporary folder, removed again when the test ends.
-class ScratchDir {
-public:
-    ScratchDir() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "glim-tools-XXXXXX").string();
-        if (char* made = ::mkdtemp(pattern.data())) path_ = made;
-    }
-    ~ScratchDir() {
-        std::error_code ec;
-        if (!path_.empty()) std::filesystem::remove_all(path_, ec);
-    }
-    const std::filesystem::path& path() const { return path_; }
-    std::string operator/(const std::string& rel) const { return (path_ / rel).string(); }
 
-private:
-    std::filesystem::path path_;
-};
+using testsupport::ScratchDir;
 
-inline void writeText(const std::string& path, const std::string& text) {
-    std::filesystem::create_directories(std::filesystem::path(path).parent_path());
-    std::ofstream(path, std::ios::binary) << text;
-}
-
-inline std::string readText(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
+inline void writeText(const std::string& path, const std::string& text) { testsupport::writeFile(path, text); }
+inline std::string readText(const std::string& path) { return testsupport::readFile(path); }
 
 inline std::string shellQuote(const std::string& s) {
     std::string out = "'";

@@ -25,12 +25,7 @@ Spawn* Spawn::create(const std::vector<FiniteTimeAction*>& actions) {
 
 Action* Spawn::clone() const {
     std::vector<FiniteTimeAction*> copies;
-    copies.reserve(parts_.size());
-    for (auto& p : parts_) {
-        auto* c = dynamic_cast<FiniteTimeAction*>(p->clone());
-        if (!c) return nullptr;
-        copies.push_back(c);
-    }
+    if (!cloneParts(parts_, copies)) return nullptr;
     Spawn* s = create(copies);
     if (s) s->setTag(tag_);
     return s;

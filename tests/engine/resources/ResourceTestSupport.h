@@ -19,26 +19,12 @@
 #include "engine/scene/Stage.h"
 #include "engine/services/FileSystem.h"
 #include "engine/timeline/Timeline.h"
+#include "support/ScratchDir.h"
 
 namespace glim_test {
 
-class ScratchDir {
-public:
-    ScratchDir() {
-        std::string tmpl = (std::filesystem::temp_directory_path() / "glim-resources-XXXXXX").string();
-        if (mkdtemp(tmpl.data())) path_ = tmpl;
-    }
-    ~ScratchDir() {
-        std::error_code ec;
-        if (!path_.empty()) std::filesystem::remove_all(path_, ec);
-    }
-    ScratchDir(const ScratchDir&) = delete;
-    ScratchDir& operator=(const ScratchDir&) = delete;
-    const std::filesystem::path& path() const { return path_; }
+using testsupport::ScratchDir;
 
-private:
-    std::filesystem::path path_;
-};
 
 // Resources are read from a scratch folder through a file system of the test's own; widgets resolve
 // pictures through a source on that folder and this fixture's frame cache.
