@@ -1,9 +1,9 @@
-// The episode table. Each episode class registers its createScene here; until an episode's class exists,
-// its name opens nothing and the start screen shows an empty scene.
+// The episode table: every episode class by the name the start screen and the lobby know it by.
 #include "game/episodes/Episodes.h"
 
-#include <functional>
 #include <utility>
+
+#include "game/episodes/sleepy2019/Sleepy2019.h"
 
 #if GLIM_WITH_TESTBED
 #include "game/episodes/testbed/Testbed.h"
@@ -16,6 +16,7 @@ using Factory = eng::Scene* (*)();
 
 const std::vector<std::pair<std::string, Factory>>& table() {
     static const std::vector<std::pair<std::string, Factory>> entries = {
+        {"Sleepy2019", &Sleepy2019::createScene},
 #if GLIM_WITH_TESTBED
         {"Testbed", &Testbed::createScene},
 #endif

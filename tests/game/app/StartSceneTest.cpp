@@ -3,6 +3,7 @@
 
 #include "engine/ui/ImageView.h"
 #include "game/app/AppFixture.h"
+#include "game/episodes/Episodes.h"
 
 namespace apptest {
 namespace {
@@ -70,7 +71,10 @@ TEST_F(StartSceneTest, PlayMarksTheEpisodeStartedUnlessFinished) {
         frames(1);
         eng::Scene* next = eng::Stage::instance().getRunningScene();
         ASSERT_NE(next, startScene);
-        EXPECT_EQ(next->getChildrenCount(), 0u) << "an episode without a class opens an empty scene";
+        if (glim::createEpisodeScene(c.episode) == nullptr)
+            EXPECT_EQ(next->getChildrenCount(), 0u) << "an episode without a class opens an empty scene";
+        else
+            EXPECT_EQ(next->getChildrenCount(), 1u) << "an episode with a class opens a screen of its own";
     }
 }
 
