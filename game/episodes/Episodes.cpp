@@ -1,10 +1,8 @@
 // The episode table: every episode class by the name the start screen and the lobby know it by.
 #include "game/episodes/Episodes.h"
 
-#include <utility>
-
 #include "game/episodes/sleepy2019/Sleepy2019.h"
-
+#include "game/room/MainScene.h"
 #if GLIM_WITH_TESTBED
 #include "game/episodes/testbed/Testbed.h"
 #endif
@@ -12,29 +10,55 @@
 namespace glim {
 
 namespace {
-using Factory = eng::Scene* (*)();
 
-const std::vector<std::pair<std::string, Factory>>& table() {
-    static const std::vector<std::pair<std::string, Factory>> entries = {
-        {"Sleepy2019", &Sleepy2019::createScene},
+struct Entry {
+    const char* name;
+    eng::Scene* (*createScene)();
+    MainScene* (*blankLayer)();  // constructed only, not initialised
+};
+
+template <class E>
+Entry entry(const char* name) {
+    return {name, &E::createScene, []() -> MainScene* { return new E(); }};
+}
+
+const std::vector<Entry>& table() {
+    static const std::vector<Entry> entries = {
+        entry<Sleepy2019>("Sleepy2019"),
 #if GLIM_WITH_TESTBED
-        {"Testbed", &Testbed::createScene},
+        entry<Testbed>("Testbed"),
 #endif
     };
     return entries;
 }
+
+const Entry* lookUp(const std::string& name) {
+    for (const Entry& e : table())
+        if (name == e.name) return &e;
+    return nullptr;
+}
+
 }  // namespace
 
 eng::Scene* createEpisodeScene(const std::string& name) {
-    for (const auto& [n, make] : table())
-        if (n == name) return make();
-    return nullptr;
+    const Entry* e = lookUp(name);
+    return e ? e->createScene() : nullptr;
 }
 
 std::vector<std::string> episodeNames() {
     std::vector<std::string> out;
-    for (const auto& e : table()) out.push_back(e.first);
+    for (const Entry& e : table()) out.emplace_back(e.name);
     return out;
+}
+
+eng::Retained<MainScene> episodeStaticData(const std::string& name) {
+    const Entry* e = lookUp(name);
+    if (!e) return {};
+    MainScene* layer = e->blankLayer();
+    eng::Retained<MainScene> held(layer);
+    layer->release();  // the holder keeps the one reference
+    layer->setupStaticVars();
+    return held;
 }
 
 }  // namespace glim
