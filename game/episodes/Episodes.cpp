@@ -1,7 +1,13 @@
 // The episode table: every episode class by the name the start screen and the lobby know it by.
 #include "game/episodes/Episodes.h"
 
+#include "game/episodes/halloween/Halloween.h"
+#include "game/episodes/hanabi/Hanabi.h"
+#include "game/episodes/lovestory/LoveStory.h"
+#include "game/episodes/newyear2019/NewYear2019.h"
+#include "game/episodes/school2019/School2019.h"
 #include "game/episodes/sleepy2019/Sleepy2019.h"
+#include "game/episodes/summer/Summer.h"
 #include "game/room/MainScene.h"
 #if GLIM_WITH_TESTBED
 #include "game/episodes/testbed/Testbed.h"
@@ -24,7 +30,13 @@ Entry entry(const char* name) {
 
 const std::vector<Entry>& table() {
     static const std::vector<Entry> entries = {
+        entry<School2019>("School2019"),
         entry<Sleepy2019>("Sleepy2019"),
+        entry<NewYear2019>("NewYear2019"),
+        entry<Halloween>("Halloween"),
+        entry<Summer>("Summer"),
+        entry<Hanabi>("Hanabi"),
+        entry<LoveStory>("LoveStory"),
 #if GLIM_WITH_TESTBED
         entry<Testbed>("Testbed"),
 #endif

@@ -15,8 +15,11 @@
 # as `const char* const` definitions in namespace glim::embedded, declared in the generated header
 # "game/embedded/<EPISODE>Data.h" (include root ${CMAKE_BINARY_DIR}/generated, public on glim_game).
 # JSON texts are minified: white space outside strings goes, everything else (key order, strings, numbers)
-# stays byte for byte, so the game parses exactly what the author wrote. A file that is not valid JSON
-# fails the build with its name. Nothing generated lands in the source tree.
+# stays byte for byte, so the game parses exactly what the author wrote. A data file named in the optional
+# data/verbatim.txt (one file name a line, e.g. item_settings.json; '#' starts a comment line) is embedded
+# as written instead, only its leading and trailing white space dropped: for a shipped text whose blanks
+# are part of what it is (a blank before a colon). A file that is not valid JSON fails the build with its
+# name. Nothing generated lands in the source tree.
 #
 # The same file is the build-time script: the rule runs it with `cmake -P` (no other language needed).
 
@@ -29,7 +32,24 @@ if(CMAKE_SCRIPT_MODE_FILE)
     endif()
   endforeach()
 
-  # Reads a JSON file, checks it and gives its text without white space outside strings.
+  # The data files to embed as written.
+  set(_verbatim "")
+  if(EXISTS "${SOURCE_DIR}/data/verbatim.txt")
+    file(STRINGS "${SOURCE_DIR}/data/verbatim.txt" _lines)
+    foreach(l IN LISTS _lines)
+      string(STRIP "${l}" l)
+      if(l STREQUAL "" OR l MATCHES "^#")
+        continue()
+      endif()
+      if(NOT EXISTS "${SOURCE_DIR}/data/${l}")
+        message(FATAL_ERROR "${SOURCE_DIR}/data/verbatim.txt: names ${l}, which is not in data/")
+      endif()
+      list(APPEND _verbatim "${l}")
+    endforeach()
+  endif()
+
+  # Reads a JSON file, checks it and gives its text without white space outside strings (or, for a file
+  # of data/verbatim.txt, as written).
   function(_glim_minified_json file var)
     if(NOT EXISTS "${file}")
       message(FATAL_ERROR "${file}: missing; every episode needs this file (see content/Testbed/README.md)")
@@ -43,6 +63,13 @@ if(CMAKE_SCRIPT_MODE_FILE)
     string(JSON _type ERROR_VARIABLE err TYPE "${text}")
     if(err)
       message(FATAL_ERROR "${file}: not valid JSON: ${err}")
+    endif()
+    get_filename_component(_dir "${file}" DIRECTORY)
+    get_filename_component(_name "${file}" NAME)
+    if(_dir STREQUAL "${SOURCE_DIR}/data" AND _name IN_LIST _verbatim)
+      string(STRIP "${text}" text)
+      set(${var} "${text}" PARENT_SCOPE)
+      return()
     endif()
     set(out "")
     set(rest "${text}")
@@ -177,9 +204,9 @@ function(glim_embed_episode_data episode)
       message(FATAL_ERROR "${f}: missing; content/${episode}/ needs its static data (see content/Testbed/README.md)")
     endif()
   endforeach()
-  # Adding or removing the optional default-scene file changes the rule, so the configure step watches it.
-  file(GLOB default_scene CONFIGURE_DEPENDS "${src}/data/default_scene.txt")
-  list(APPEND inputs ${default_scene})
+  # Adding or removing an optional file changes the rule, so the configure step watches them.
+  file(GLOB optional CONFIGURE_DEPENDS "${src}/data/default_scene.txt" "${src}/data/verbatim.txt")
+  list(APPEND inputs ${optional})
   add_custom_command(
     OUTPUT "${out}/${episode}Data.h" "${out}/${episode}Data.cpp"
     COMMAND ${CMAKE_COMMAND} -DEPISODE=${episode} -DSOURCE_DIR=${src} -DOUT_DIR=${out} -P "${_GLIM_EMBED_SCRIPT}"

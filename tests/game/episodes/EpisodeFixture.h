@@ -8,6 +8,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/TouchDispatcher.h"
 #include "game/data/LocalStringsManager.h"
+#include "game/episodes/Episodes.h"
 #include "game/room/RoomFixture.h"
 
 namespace episodetest {
@@ -24,16 +25,10 @@ public:
     // Runs the episode's own createScene as the running scene; one frame is stepped.
     template <class E>
     E* startEpisode() {
-        eng::Scene* scene = E::createScene();
-        EXPECT_NE(scene, nullptr);
-        if (!scene) return nullptr;
-        E* layer = scene->getChildrenCount() ? dynamic_cast<E*>(scene->getChildren().front()) : nullptr;
-        EXPECT_NE(layer, nullptr);
-        eng::Stage::instance().runWithScene(scene);
-        episode_ = layer;
-        frames(1);
-        return layer;
+        return dynamic_cast<E*>(run(E::createScene()));
     }
+    // The same for the episode the start screen knows by that name.
+    MainScene* startNamed(const std::string& name) { return run(glim::createEpisodeScene(name)); }
     // Drops the running scene without a save call (a killed process) and starts the episode again.
     template <class E>
     E* restartEpisode() {
@@ -52,6 +47,16 @@ public:
     static constexpr eng::Color kWhite{255, 255, 255, 255};
 
 private:
+    MainScene* run(eng::Scene* scene) {
+        EXPECT_NE(scene, nullptr);
+        if (!scene) return nullptr;
+        auto* layer = scene->getChildrenCount() ? dynamic_cast<MainScene*>(scene->getChildren().front()) : nullptr;
+        EXPECT_NE(layer, nullptr);
+        eng::Stage::instance().runWithScene(scene);
+        episode_ = layer;
+        frames(1);
+        return layer;
+    }
     MainScene* episode_ = nullptr;
 };
 

@@ -1,0 +1,42 @@
+// Halloween: static data, the ending dialogue of "s00_p03_over" and the closing scene "s05".
+#include "game/episodes/halloween/Halloween.h"
+
+#include "game/embedded/HalloweenData.h"
+#include "game/episodes/shared/ClosingButtons.h"
+#include "game/episodes/shared/EndingDialogue.h"
+
+eng::Scene* Halloween::createScene() { return MainScene::wrapInScene(new Halloween()); }
+
+void Halloween::setupStaticVars() {
+    using namespace glim::embedded;
+    setS_UDName(Halloween_S_UDName);
+    setS_LocalStrings(Halloween_S_LocalStrings);
+    setS_ItemSettings(Halloween_S_ItemSettings);
+    setS_HintOrders(Halloween_S_HintOrders);
+    setS_AnswerOrders(Halloween_S_AnswerOrders);
+    setS_HaPics(Halloween_S_HaPics);
+    setS_DefaultScene(Halloween_S_DefaultScene);
+}
+
+void Halloween::dealClickAbledNodes(eng::Node* root, const std::string& sceneName) {
+    if (root && sceneName == "s00_p03_over") {
+        episodes::EndingDialogue dialogue;
+        dialogue.panel = "s05_dialog_panel";
+        dialogue.text = "s05_dialog";
+        dialogue.firstLine = "info6";
+        dialogue.table = "[[7,1]]";
+        dialogue.closing = [](eng::Node* root, eng::Widget*) { episodes::showNodes(root, {"s00_p03_to_s05", "s00_p03_open"}); };
+        episodes::playEndingDialogue(*this, root, sceneName, dialogue);
+    } else if (root && sceneName == "s05") {
+        episodes::markFinished(*this);
+        episodes::showClosingButtonsLater(this, root);
+    }
+    MainScene::dealClickAbledNodes(root, sceneName);
+}
+
+eng::Node* Halloween::changeScene(const std::string& name) { return MainScene::changeScene(name); }
+
+eng::Node* Halloween::popNode(const std::string& name) { return MainScene::popNode(name); }
+
+// The episode's own mini-games (candles, balance lock, skull arrangement) come with its content.
+eng::Node* Halloween::initMiniGame(const std::string& name) { return MainScene::initMiniGame(name); }
