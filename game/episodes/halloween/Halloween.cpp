@@ -29,7 +29,7 @@ void Halloween::dealClickAbledNodes(eng::Node* root, const std::string& sceneNam
         episodes::playEndingDialogue(*this, root, sceneName, dialogue);
     } else if (root && sceneName == "s05") {
         episodes::markFinished(*this);
-        episodes::showClosingButtonsLater(this, root);
+        episodes::showClosingButtonsLater(*this, root);
     }
     MainScene::dealClickAbledNodes(root, sceneName);
 }

@@ -19,7 +19,7 @@ void Hanabi::setupStaticVars() {
 
 void Hanabi::dealClickAbledNodes(eng::Node* root, const std::string& sceneName) {
     if (root && sceneName == "s00") episodes::showSceneText(root, "s00_tips", "info2");
-    else if (root && sceneName == "s21") episodes::showClosingButtonsLater(this, root);
+    else if (root && sceneName == "s21") episodes::showClosingButtonsLater(*this, root);
     MainScene::dealClickAbledNodes(root, sceneName);
 }
 

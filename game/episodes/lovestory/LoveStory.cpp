@@ -45,7 +45,7 @@ void LoveStory::dealClickAbledNodes(eng::Node* root, const std::string& sceneNam
                 dealPanelJSON(script, root, "s05", nullptr);
             });
         }
-        episodes::showClosingButtonsLater(this, root, {"pop_funboard"});
+        episodes::showClosingButtonsLater(*this, root, {"pop_funboard"});
     }
     MainScene::dealClickAbledNodes(root, sceneName);
 }

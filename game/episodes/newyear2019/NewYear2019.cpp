@@ -30,7 +30,7 @@ void NewYear2019::dealClickAbledNodes(eng::Node* root, const std::string& sceneN
         episodes::playEndingDialogue(*this, root, sceneName, dialogue);
     } else if (root && sceneName == "s05") {
         episodes::markFinished(*this);
-        episodes::showClosingButtonsLater(this, root);
+        episodes::showClosingButtonsLater(*this, root);
     }
     MainScene::dealClickAbledNodes(root, sceneName);
 }

@@ -1,6 +1,7 @@
 // The finished play state, the closing-scene buttons and the timer that shows them.
 #include "game/episodes/shared/ClosingButtons.h"
 
+#include <string>
 #include <vector>
 
 #include "engine/services/KeyValueStore.h"
@@ -24,18 +25,23 @@ void bindClosingButtons(eng::Node* root) {
         room::onTap(more, [](eng::Widget*) { XBridge::showMoreGame(); });
 }
 
-void showClosingButtonsLater(eng::Node* layer, eng::Node* root, std::initializer_list<const char*> extra) {
-    if (!layer || !root) return;
+void showClosingButtonsLater(MainScene& episode, eng::Node* root, std::initializer_list<const char*> extra) {
+    if (!root) return;
     bindClosingButtons(root);
-    // Held, not borrowed: the player may leave the scene within the second, and the timer lives on the
-    // layer, not in the scene's tree.
-    std::vector<eng::Retained<eng::Node>> shown;
-    for (const char* name : {"btn_review", "btn_moregame"})
-        if (eng::Node* n = root->findByName(name)) shown.emplace_back(n);
-    for (const char* name : extra)
-        if (eng::Node* n = root->findByName(name)) shown.emplace_back(n);
-    layer->scheduleOnce([shown](float) {
-        for (const auto& n : shown) n->setVisible(true);
+    std::vector<std::string> names = {"btn_review", "btn_moregame"};
+    names.insert(names.end(), extra.begin(), extra.end());
+    // The timer holds no node: a node released from a timer's callback would unschedule from inside the
+    // scheduler. The root is only compared with the tree the room view shows when the timer fires.
+    MainScene* layer = &episode;
+    const eng::Node* closing = root;
+    episode.scheduleOnce([layer, closing, names](float) {
+        eng::Node* rooms = layer->getRoomNode();
+        if (!rooms) return;
+        for (eng::Node* shown : rooms->getChildren()) {
+            if (shown != closing) continue;
+            for (const std::string& name : names)
+                if (eng::Node* n = shown->findByName(name)) n->setVisible(true);
+        }
     }, 1.0f, "s05_show_btn_review");
 }
 

@@ -16,8 +16,9 @@ void markFinished(const MainScene& episode);
 // Gives the two buttons below `root` their tap handlers; their visibility is left as it is.
 void bindClosingButtons(eng::Node* root);
 
-// Binds the buttons, then shows them (and the `extra` nodes, after them) one second later through the
-// one-shot timer "s05_show_btn_review" of `layer`.
-void showClosingButtonsLater(eng::Node* layer, eng::Node* root, std::initializer_list<const char*> extra = {});
+// Binds the buttons below `root`, the closing scene just loaded, then shows them (and the `extra` nodes,
+// after them) one second later through the one-shot timer "s05_show_btn_review" of the episode layer;
+// nothing is shown once the player has left the scene.
+void showClosingButtonsLater(MainScene& episode, eng::Node* root, std::initializer_list<const char*> extra = {});
 
 }  // namespace episodes

@@ -22,7 +22,7 @@ void Summer::setupStaticVars() {
 void Summer::dealClickAbledNodes(eng::Node* root, const std::string& sceneName) {
     // Summer's table has no info2: the tip line of the first room is emptied.
     if (root && sceneName == "s00") episodes::showSceneText(root, "s00_tips", "info2");
-    else if (root && sceneName == "s05") episodes::showClosingButtonsLater(this, root);
+    else if (root && sceneName == "s05") episodes::showClosingButtonsLater(*this, root);
     MainScene::dealClickAbledNodes(root, sceneName);
 }
 
