@@ -1,4 +1,4 @@
-// StartScene: title picture, play button and background music.
+// StartScene: title picture, play button (the episode or its "coming soon" screen) and background music.
 #include "game/app/StartScene.h"
 
 #include "engine/platform/Language.h"
@@ -8,8 +8,10 @@
 #include "engine/services/KeyValueStore.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ImageView.h"
+#include "game/app/ComingSoonScene.h"
 #include "game/bridge/XBridge.h"
 #include "game/episodes/Episodes.h"
+#include "game/room/MainScene.h"
 #include "game/room/RoomSupport.h"
 #include "game/room/SaveKeys.h"
 
@@ -57,8 +59,16 @@ void StartScene::onEnter() {
     if (room::musicEnabled()) audio->playMusic("bgm.mp3", true);
 }
 
+eng::Scene* StartScene::episodeScene() const {
+    eng::Retained<MainScene> data = glim::episodeStaticData(episode_);
+    if (!data) return eng::Scene::create();
+    // An episode ships its rooms all at once; without its first room there is nothing to play yet.
+    if (!eng::FileSystem::instance().exists(data->getS_DefaultScene() + ".csb")) return ComingSoonScene::createScene(episode_);
+    return glim::createEpisodeScene(episode_);
+}
+
 void StartScene::play() {
-    eng::Scene* next = glim::createEpisodeScene(episode_);
+    eng::Scene* next = episodeScene();
     if (!next) next = eng::Scene::create();
     auto& kv = room::store();
     const std::string key = episode_ + savekey::kGameState;

@@ -1,5 +1,5 @@
 // StartScene: the title screen of one episode. A full-screen picture in the player's language, a play
-// button that opens the episode, and the background music.
+// button that opens the episode (or its "coming soon" screen), and the background music.
 #pragma once
 
 #include <string>
@@ -24,5 +24,8 @@ public:
 
 private:
     void play();
+    // The scene the play button opens: the episode, its "coming soon" screen while its rooms are not
+    // built, or an empty scene for a name that is no episode.
+    eng::Scene* episodeScene() const;
     std::string episode_;
 };

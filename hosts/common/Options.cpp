@@ -1,9 +1,12 @@
 // Option parsing with messages that name the option and what it expects.
 #include "hosts/common/Options.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <string_view>
+#include <vector>
 
+#include "game/episodes/Episodes.h"
 #include "hosts/headless/CommandLine.h"
 
 namespace glim::host {
@@ -42,7 +45,18 @@ std::optional<Options> parseOptions(int argc, char** argv, std::string& error) {
         else if (a == "--help" || a == "-h") o.help = true;
         else if (a == "--data") { auto v = value("a folder"); if (!v) return std::nullopt; o.dataDir = *v; }
         else if (a == "--res") { auto v = value("a folder"); if (!v) return std::nullopt; o.resDirs.push_back(*v); }
-        else if (a == "--episode") { auto v = value("an episode name"); if (!v) return std::nullopt; o.episode = *v; }
+        else if (a == "--episode") {
+            auto v = value("an episode name");
+            if (!v) return std::nullopt;
+            // An unknown name would open an empty scene; say which names there are instead.
+            const std::vector<std::string> names = glim::episodeNames();
+            if (std::find(names.begin(), names.end(), *v) == names.end()) {
+                error = "--episode: unknown episode '" + *v + "'; the episodes are:";
+                for (const std::string& n : names) error += " " + n;
+                return std::nullopt;
+            }
+            o.episode = *v;
+        }
         else if (a == "--script") { auto v = value("a file"); if (!v) return std::nullopt; o.scriptFile = *v; }
         else if (a == "--lang") {
             auto v = value("a language number");
