@@ -2,8 +2,7 @@
 #include "game/episodes/halloween/Halloween.h"
 
 #include "game/embedded/HalloweenData.h"
-#include "game/episodes/shared/ClosingButtons.h"
-#include "game/episodes/shared/EndingDialogue.h"
+#include "game/episodes/shared/GateEnding.h"
 
 eng::Scene* Halloween::createScene() { return MainScene::wrapInScene(new Halloween()); }
 
@@ -19,18 +18,7 @@ void Halloween::setupStaticVars() {
 }
 
 void Halloween::dealClickAbledNodes(eng::Node* root, const std::string& sceneName) {
-    if (root && sceneName == "s00_p03_over") {
-        episodes::EndingDialogue dialogue;
-        dialogue.panel = "s05_dialog_panel";
-        dialogue.text = "s05_dialog";
-        dialogue.firstLine = "info6";
-        dialogue.table = "[[7,1]]";
-        dialogue.closing = [](eng::Node* root, eng::Widget*) { episodes::showNodes(root, {"s00_p03_to_s05", "s00_p03_open"}); };
-        episodes::playEndingDialogue(*this, root, sceneName, dialogue);
-    } else if (root && sceneName == "s05") {
-        episodes::markFinished(*this);
-        episodes::showClosingButtonsLater(*this, root);
-    }
+    episodes::bindGateEnding(*this, root, sceneName);
     MainScene::dealClickAbledNodes(root, sceneName);
 }
 

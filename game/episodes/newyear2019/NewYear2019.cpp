@@ -3,8 +3,7 @@
 #include "game/episodes/newyear2019/NewYear2019.h"
 
 #include "game/embedded/NewYear2019Data.h"
-#include "game/episodes/shared/ClosingButtons.h"
-#include "game/episodes/shared/EndingDialogue.h"
+#include "game/episodes/shared/GateEnding.h"
 #include "game/episodes/shared/SceneText.h"
 
 eng::Scene* NewYear2019::createScene() { return MainScene::wrapInScene(new NewYear2019()); }
@@ -20,18 +19,7 @@ void NewYear2019::setupStaticVars() {
 }
 
 void NewYear2019::dealClickAbledNodes(eng::Node* root, const std::string& sceneName) {
-    if (root && sceneName == "s00_p03_over") {
-        episodes::EndingDialogue dialogue;
-        dialogue.panel = "s05_dialog_panel";
-        dialogue.text = "s05_dialog";
-        dialogue.firstLine = "info6";
-        dialogue.table = "[[7,1]]";
-        dialogue.closing = [](eng::Node* root, eng::Widget*) { episodes::showNodes(root, {"s00_p03_to_s05", "s00_p03_open"}); };
-        episodes::playEndingDialogue(*this, root, sceneName, dialogue);
-    } else if (root && sceneName == "s05") {
-        episodes::markFinished(*this);
-        episodes::showClosingButtonsLater(*this, root);
-    }
+    episodes::bindGateEnding(*this, root, sceneName);
     MainScene::dealClickAbledNodes(root, sceneName);
 }
 
