@@ -1,9 +1,14 @@
 // Command-line options of glimmerhold: what good lines set and how bad ones are refused.
 #include "hosts/common/Options.h"
 
+#include <sys/wait.h>
+
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <vector>
+
+#include "game/episodes/Episodes.h"
 
 namespace {
 
@@ -92,6 +97,28 @@ TEST(Options, BadLinesAreRefusedWithAMessageNamingTheOption) {
         EXPECT_FALSE(parse(c.args, error));
         EXPECT_NE(error.find(c.mentions), std::string::npos) << error;
     }
+}
+
+TEST(EpisodeOption, AcceptsTheSevenEpisodesAndTheTestEpisode) {
+    for (const char* name : {"School2019", "Sleepy2019", "NewYear2019", "Halloween", "Summer", "Hanabi", "LoveStory", "Testbed"}) {
+        std::string error;
+        auto o = parse({"--headless", "--episode", name}, error);
+        ASSERT_TRUE(o) << name << ": " << error;
+        EXPECT_EQ(o->episode, name);
+    }
+}
+
+TEST(EpisodeOption, RefusesOtherNamesWithTheListOfNames) {
+    for (const char* name : {"Nowhere", "sleepy2019", "Sleepy2019 ", "MainScene"}) {
+        std::string error;
+        EXPECT_FALSE(parse({"--episode", name}, error)) << name;
+        EXPECT_NE(error.find(std::string("'") + name + "'"), std::string::npos) << error;
+        for (const std::string& n : glim::episodeNames()) EXPECT_NE(error.find(" " + n), std::string::npos) << n;
+    }
+    const std::string cmd = std::string("'") + GLIM_GLIMMERHOLD + "' --headless --episode Nowhere > /dev/null 2>&1 < /dev/null";
+    const int status = std::system(cmd.c_str());
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 2);
 }
 
 }  // namespace

@@ -1,9 +1,5 @@
-// --episode: the names it accepts and the refusal of others, and what the play button opens for an
-// episode whose rooms are not built yet (the "coming soon" screen and the way back).
-#include <sys/wait.h>
-
-#include <cstdlib>
-
+// What the play button opens for an episode whose rooms are not built yet: the "coming soon" screen in
+// the player's language, and the way back to the episode's start screen.
 #include "engine/services/FileSystem.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
@@ -11,39 +7,9 @@
 #include "game/app/StartScene.h"
 #include "game/episodes/Episodes.h"
 #include "game/room/MainScene.h"
-#include "hosts/common/Options.h"
 #include "tests/hosts/HostsTestSupport.h"
 
 namespace {
-
-std::optional<glim::host::Options> parse(std::vector<std::string> args, std::string& error) {
-    args.insert(args.begin(), "glimmerhold");
-    std::vector<char*> argv;
-    for (auto& a : args) argv.push_back(a.data());
-    return glim::host::parseOptions(static_cast<int>(argv.size()), argv.data(), error);
-}
-
-TEST(EpisodeOption, AcceptsTheSevenEpisodesAndTheTestEpisode) {
-    for (const char* name : {"School2019", "Sleepy2019", "NewYear2019", "Halloween", "Summer", "Hanabi", "LoveStory", "Testbed"}) {
-        std::string error;
-        auto o = parse({"--headless", "--episode", name}, error);
-        ASSERT_TRUE(o) << name << ": " << error;
-        EXPECT_EQ(o->episode, name);
-    }
-}
-
-TEST(EpisodeOption, RefusesOtherNamesWithTheListOfNames) {
-    for (const char* name : {"Nowhere", "sleepy2019", "Sleepy2019 ", "MainScene"}) {
-        std::string error;
-        EXPECT_FALSE(parse({"--episode", name}, error)) << name;
-        EXPECT_NE(error.find(std::string("'") + name + "'"), std::string::npos) << error;
-        for (const std::string& n : glim::episodeNames()) EXPECT_NE(error.find(" " + n), std::string::npos) << n;
-    }
-    const std::string cmd = std::string("'") + GLIM_GLIMMERHOLD + "' --headless --episode Nowhere > /dev/null 2>&1 < /dev/null";
-    const int status = std::system(cmd.c_str());
-    ASSERT_TRUE(WIFEXITED(status));
-    EXPECT_EQ(WEXITSTATUS(status), 2);
-}
 
 // An episode of the seven whose first room is not shipped in this build, or "" when all are.
 std::string episodeWithoutRooms() {
