@@ -285,12 +285,26 @@ TEST_F(EmbedScript, JoinsTextsByAscendingLanguageNumberAndReadsTheDefaultScene) 
     EXPECT_EQ(literal("DefaultScene"), "s00_LoopAction");
 }
 
+TEST_F(EmbedScript, KeepsAFileNamedInVerbatimAsWrittenAndMinifiesTheOthers) {
+    write("data/item_settings.json", "\n{\"a_i.png\" :{\"pop\": [\"s\"]}, \"b\":{}}\n");
+    write("data/hint_orders.json", "[ \"hint_1\" ]");
+    write("data/verbatim.txt", "# the blank before the colon is part of the shipped text\n  item_settings.json\n\n");
+    ASSERT_EQ(run(), 0) << log();
+    EXPECT_EQ(literal("ItemSettings"), R"({"a_i.png" :{"pop": ["s"]}, "b":{}})");
+    EXPECT_EQ(literal("HintOrders"), R"(["hint_1"])");
+    // Only data files can be named: a text file of that name stays minified.
+    write("texts/0.json", "{ \"k\" : \"v\" }");
+    ASSERT_EQ(run(), 0) << log();
+    EXPECT_EQ(literal("LocalStrings"), R"({"0":{"k":"v"}})");
+}
+
 TEST_F(EmbedScript, RefusesBadInputNamingTheFile) {
     struct Case { const char* file; const char* text; const char* says; };
     const Case cases[] = {
         {"data/hint_pictures.json", "{\"a\":}", "hint_pictures.json: not valid JSON"},
         {"texts/0.json", "[\"not\", \"an object\"]", "0.json: expected one object"},
         {"texts/en.json", "{}", "texts/en.json: text files are named after the language number"},
+        {"data/verbatim.txt", "item_setings.json\n", "verbatim.txt: names item_setings.json, which is not in data/"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.file);
