@@ -2,6 +2,8 @@
 #include "engine/scene/Scheduler.h"
 
 #include <algorithm>
+#include <iterator>
+#include <utility>
 
 namespace eng {
 
@@ -36,7 +38,9 @@ void Scheduler::schedule(Callback fn, const void* target, float interval, unsign
             existing->dead = true;
             added_.push_back(std::move(fresh));
         } else {
-            *existing = std::move(fresh);
+            // The old callback may hold the last reference to a node that unschedules on its way out:
+            // let it go only once the entry holds the new timer.
+            Timer old = std::exchange(*existing, std::move(fresh));
         }
         return;
     }
@@ -47,11 +51,8 @@ void Scheduler::schedule(Callback fn, const void* target, float interval, unsign
 void Scheduler::unschedule(const std::string& key, const void* target) {
     if (Timer* t = find(key, target)) {
         t->dead = true;
-        if (!ticking_) {
-            // A callback's own captures must outlive its call; outside a tick nothing is calling.
-            std::erase_if(timers_, [](const Timer& x) { return x.dead; });
-            std::erase_if(added_, [](const Timer& x) { return x.dead; });
-        }
+        // A callback's own captures must outlive its call; outside a tick nothing is calling.
+        if (!ticking_) sweep();
     }
 }
 
@@ -60,9 +61,18 @@ void Scheduler::unscheduleAllForTarget(const void* target) {
         if (t.target == target) t.dead = true;
     for (auto& t : added_)
         if (t.target == target) t.dead = true;
-    if (!ticking_) {
-        std::erase_if(timers_, [](const Timer& x) { return x.dead; });
-        std::erase_if(added_, [](const Timer& x) { return x.dead; });
+    if (!ticking_) sweep();
+}
+
+void Scheduler::sweep() {
+    // Destroying a callback can release the last reference to a node whose destructor unschedules its
+    // own timers and so comes back here. The dead are moved out first and destroyed when this returns,
+    // so that a nested sweep finds both lists whole.
+    std::vector<Timer> graveyard;
+    for (auto* list : {&timers_, &added_}) {
+        auto firstDead = std::stable_partition(list->begin(), list->end(), [](const Timer& x) { return !x.dead; });
+        std::move(firstDead, list->end(), std::back_inserter(graveyard));
+        list->erase(firstDead, list->end());
     }
 }
 
@@ -130,10 +140,12 @@ void Scheduler::tick(float dt) {
     }
     if (outer) {
         ticking_ = false;
-        std::erase_if(timers_, [](const Timer& x) { return x.dead; });
-        for (auto& t : added_)
+        // Timers added during the tick join before the sweep, so that a node dying in it also finds them.
+        std::vector<Timer> fresh;
+        fresh.swap(added_);
+        for (auto& t : fresh)
             if (!t.dead) timers_.push_back(std::move(t));
-        added_.clear();
+        sweep();
     }
 }
 

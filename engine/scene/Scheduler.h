@@ -61,6 +61,8 @@ private:
         std::uint64_t generation = 0;
     };
     Timer* find(const std::string& key, const void* target);
+    // Drops the dead timers; safe to re-enter from a callback's destructor.
+    void sweep();
     const Timer* find(const std::string& key, const void* target) const;
 
     std::vector<Timer> timers_;

@@ -147,4 +147,34 @@ TEST_F(ActionFixture, StopByTagAndRemovalFromInsideAnActionAreSafe) {
     EXPECT_LT(eng::Object::liveObjects(), before);
 }
 
+// A timer's callback may hold the last reference to a node that has timers of its own: the node's
+// destructor unschedules them while the scheduler is dropping that callback. Three ways to drop it: it
+// ran out, it was unscheduled, it was replaced.
+TEST_F(ActionFixture, DroppingACallbackThatHoldsTheLastReferenceToANodeIsSafe) {
+    auto& s = eng::Stage::instance().scheduler();
+    enum class Drop { RanOut, Unscheduled, Replaced };
+    for (Drop drop : {Drop::RanOut, Drop::Unscheduled, Drop::Replaced}) {
+        SCOPED_TRACE(static_cast<int>(drop));
+        eng::Node* node = eng::Node::create();
+        node->schedule([](float) {}, 1.0f, "own");
+        node->scheduleOnce([](float) {}, 5.0f, "own_later");
+        const void* nodeAddress = node;
+        int holder = 0;
+        {
+            eng::Retained<eng::Node> held(node);
+            pool.drain();  // the autorelease reference goes: the callback is the only holder now
+            s.scheduleOnce([held](float) {}, &holder, drop == Drop::RanOut ? 0.0f : 10.0f, "holder");
+        }
+        const auto liveBefore = eng::Object::liveObjects();
+        if (drop == Drop::RanOut) s.tick(kFrame);
+        if (drop == Drop::Unscheduled) s.unschedule("holder", &holder);
+        if (drop == Drop::Replaced) s.scheduleOnce([](float) {}, &holder, 10.0f, "holder");
+        EXPECT_EQ(eng::Object::liveObjects(), liveBefore - 1);
+        EXPECT_FALSE(s.isScheduled("own", nodeAddress));
+        EXPECT_FALSE(s.isScheduled("own_later", nodeAddress));
+        s.tick(kFrame);  // the scheduler still works after the nested sweep
+        s.unscheduleAllForTarget(&holder);
+    }
+}
+
 }  // namespace
