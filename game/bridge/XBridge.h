@@ -10,12 +10,14 @@
 #include <functional>
 #include <string>
 
+#include "game/bridge/JavaClasses.h"
+
 class XBridge {
 public:
     using Completion = std::function<void()>;
 
-    // Java classes the calls go to (our host's package).
-    static constexpr const char* kAdsClass = "com/glimmerhold/game/Ads";
+    // The Java class the calls go to (JavaClasses.h names them all).
+    static constexpr const char* kAdsClass = javaclass::kAds;
 
     // Stores the completion (replacing an earlier one that never ran) and asks for a rewarded video.
     static bool showMoviewAD(Completion completion);
