@@ -19,5 +19,7 @@ inline constexpr const char* kDesTool = "com/glimmerhold/host/DesTool";
 inline constexpr const char* kShaTool = "com/glimmerhold/host/ShaTool";
 // The library's own entry points for a Java host that runs the game without a window (native only).
 inline constexpr const char* kGameHost = "com/glimmerhold/host/GameHost";
+// Builds with tests only: the Java test host's way into the library's general interface (native only).
+inline constexpr const char* kTestProbe = "com/glimmerhold/host/Probe";
 
 }  // namespace javaclass

@@ -20,6 +20,7 @@ public:
     static constexpr const char* kAdsClass = javaclass::kAds;
 
     // Stores the completion (replacing an earlier one that never ran) and asks for a rewarded video.
+    // False, with nothing stored, when the host has no video method.
     static bool showMoviewAD(Completion completion);
     // The same for an interstitial.
     static bool showScreenAD(Completion completion);

@@ -101,7 +101,9 @@ TEST_F(Scrambler, RoundTripsWithTheSameKeyOnly) {
         EXPECT_EQ(ktdencrypt(t, 0x12345678u), plain);
         // The key cancels out of the first data word (salt and chain share it), so another key is only
         // caught from the second word on: a text of one word decodes under any key.
-        if (plain.size() > 4) EXPECT_EQ(ktdencrypt(t, 0x12345679u), "") << plain;
+        if (plain.size() > 4) {
+            EXPECT_EQ(ktdencrypt(t, 0x12345679u), "") << plain;
+        }
     }
     EXPECT_EQ(ktencrypt("", 1), "");
 }
