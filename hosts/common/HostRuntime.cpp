@@ -25,6 +25,7 @@
 #include "engine/ui/TouchDispatcher.h"
 #include "game/app/GameApplication.h"
 #include "game/app/StartScene.h"
+#include "game/lobby/GameLobby.h"
 
 namespace fs = std::filesystem;
 
@@ -154,8 +155,8 @@ bool HostRuntime::start(std::string& error) {
     const std::string episode = options_.episode.empty() ? GameApplication::kLaunchEpisode : options_.episode;
     game->prepareDisplayAndResources(episode);
     if (options_.lobby) {
-        error = "the lobby is not part of this build yet";
-        return false;
+        stage.runWithScene(GameLobby::createScene());
+        return true;
     }
     stage.runWithScene(StartScene::createScene(episode));
     return true;

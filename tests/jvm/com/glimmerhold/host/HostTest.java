@@ -163,6 +163,17 @@ public final class HostTest {
 
         GameHost.stop();
         checkEquals("{\"ok\":false,\"error\":\"the game is not running\"}", GameHost.command("display"), "stopped");
+
+        // The lobby through the same entry points: review and the store page reach this host.
+        checkEquals("", GameHost.start(new String[] {"--data", args[1] + "/lobby", "--lobby"}), "the lobby starts");
+        CallLog.take();
+        command("tap btn_menu");
+        command("tap btn_review");
+        command("tap btn_close");
+        calls = CallLog.take();
+        only(calls, "Ads.gotoComment");
+        allOnMainThread(calls);
+        GameHost.stop();
         System.out.println(failures == 0 ? "all checks passed" : failures + " checks failed");
         System.exit(failures == 0 ? 0 : 1);
     }
