@@ -28,6 +28,22 @@ std::string describe(const eng::JavaArg& a) {
     return std::to_string(std::get<std::vector<std::uint8_t>>(a).size()) + " bytes";
 }
 
+// A dark panel holding one centred text: the ad overlay and the notice.
+void makePanel(const char* name, std::uint8_t opacity, float fontSize, bool takesTaps, eng::Retained<eng::Node>& panel,
+               eng::Retained<eng::Text>& text) {
+    auto* p = eng::Panel::create();
+    p->setName(name);
+    p->setBackgroundColor(eng::Color(16, 13, 30));
+    p->setBackgroundOpacity(opacity);
+    p->setTouchEnabled(takesTaps);
+    auto* t = eng::Text::create("", fontSize);
+    t->setTextHorizontalAlignment(eng::HAlign::Center);
+    t->setTextVerticalAlignment(eng::VAlign::Center);
+    p->addChild(t);
+    panel = p;
+    text = t;
+}
+
 std::string lastPart(const std::string& classPath) {
     const auto slash = classPath.rfind('/');
     return slash == std::string::npos ? classPath : classPath.substr(slash + 1);
@@ -132,19 +148,8 @@ void DesktopJavaHost::update() {
         s.showing = s.queued;
         s.queued = State::Ad::None;
         s.adEnds = now + (s.showing == State::Ad::Video ? kVideoSeconds : kScreenAdSeconds);
-        if (!s.adLayer) {
-            auto* veil = eng::Panel::create();
-            veil->setName("desktop_ad_overlay");
-            veil->setBackgroundColor(eng::Color(12, 10, 24));
-            veil->setBackgroundOpacity(230);
-            veil->setTouchEnabled(true);  // the player waits, as for a real advertisement
-            auto* text = eng::Text::create("", 40);
-            text->setTextHorizontalAlignment(eng::HAlign::Center);
-            text->setTextVerticalAlignment(eng::VAlign::Center);
-            veil->addChild(text);
-            s.adLayer = veil;
-            s.adText = text;
-        }
+        // The veil takes every tap: the player waits, as for a real advertisement.
+        if (!s.adLayer) makePanel("desktop_ad_overlay", 230, 40, true, s.adLayer, s.adText);
         s.adLayer->setContentSize(visible);
         s.adText->setTextAreaSize(eng::Size(visible.width * 0.8f, 300));
         s.adText->setPosition(visible.width * 0.5f, visible.height * 0.5f);
@@ -172,18 +177,7 @@ void DesktopJavaHost::update() {
         s.noticeText = std::move(s.queuedNotice);
         s.queuedNotice.clear();
         s.noticeEnds = now + kNoticeSeconds;
-        if (!s.noticeLayer) {
-            auto* pill = eng::Panel::create();
-            pill->setName("desktop_notice");
-            pill->setBackgroundColor(eng::Color(20, 16, 36));
-            pill->setBackgroundOpacity(215);
-            auto* label = eng::Text::create("", 28);
-            label->setTextHorizontalAlignment(eng::HAlign::Center);
-            label->setTextVerticalAlignment(eng::VAlign::Center);
-            pill->addChild(label);
-            s.noticeLayer = pill;
-            s.noticeLabel = label;
-        }
+        if (!s.noticeLayer) makePanel("desktop_notice", 215, 28, false, s.noticeLayer, s.noticeLabel);
         s.noticeLayer->setContentSize(eng::Size(visible.width, 90));
         s.noticeLayer->setPosition(0, 40);
         s.noticeLabel->setTextAreaSize(eng::Size(visible.width - 40, 90));

@@ -9,21 +9,13 @@
 #include <string>
 
 #include "engine/platform/AnalyticsSink.h"
-#include "engine/platform/JavaBridge.h"
 #include "engine/platform/Language.h"
-#include "engine/platform/NoJavaBridge.h"
-#include "engine/resources/FrameCache.h"
-#include "engine/resources/ResourcePictureSource.h"
-#include "engine/resources/SceneReader.h"
 #include "engine/scene/Stage.h"
-#include "engine/services/AudioEngine.h"
-#include "engine/services/FileSystem.h"
-#include "engine/services/KeyValueStore.h"
-#include "engine/services/RecordingAudioEngine.h"
 #include "engine/ui/TouchDispatcher.h"
 #include "engine/ui/Widget.h"
 #include "game/app/SearchPaths.h"
 #include "game/bridge/XBridge.h"
+#include "support/RecordingServices.h"
 #include "support/ScratchDir.h"
 
 namespace lobbytest {
@@ -36,18 +28,8 @@ public:
         stage.startLoop();
         stage.display().setFrameSize({750, 1334});
         stage.display().setDesignResolution({750, 1334}, eng::ResolutionPolicy::ShowAll);
-        auto& files = eng::FileSystem::instance();
-        files.setResourceRoot(GLIM_BINARY_DIR);
         glim::setHostSearchPaths({});
-        glim::setGameSearchPaths({"lobby"});
-        files.setWritablePath(data_.path().string());
-        eng::SceneReader::instance().clearCache();
-        eng::installResourcePictureSource();
-        store_ = std::make_shared<eng::KeyValueStore>();
-        eng::KeyValueStore::setActive(store_);
-        audio_ = std::make_shared<eng::RecordingAudioEngine>(&files);
-        eng::AudioEngine::setActive(audio_);
-        eng::JavaBridge::setActive(java_);
+        services_.install(GLIM_BINARY_DIR, {"lobby"}, data_.path().string());
         eng::AnalyticsSink::setActive(analytics_);
         XBridge::resetForTests();
         eng::Language::setCurrent(0);
@@ -55,16 +37,14 @@ public:
     void TearDown() override {
         eng::TouchDispatcher::shared().cancelAll();
         eng::Stage::instance().reset();
-        eng::JavaBridge::setActive(nullptr);
+        services_.uninstall();
         eng::AnalyticsSink::setActive(nullptr);
-        eng::AudioEngine::setActive(nullptr);
-        eng::KeyValueStore::setActive(nullptr);
     }
 
-    eng::KeyValueStore& store() { return *store_; }
-    std::vector<eng::NoJavaBridge::Call> javaCalls() { return java_->takeCalls(); }
+    eng::KeyValueStore& store() { return *services_.store; }
+    std::vector<eng::NoJavaBridge::Call> javaCalls() { return services_.java->takeCalls(); }
     std::vector<eng::RecordingAnalyticsSink::Event> events() { return analytics_->takeEvents(); }
-    std::shared_ptr<eng::RecordingAudioEngine> audio() { return audio_; }
+    std::shared_ptr<eng::RecordingAudioEngine> audio() { return services_.audio; }
     const testsupport::ScratchDir& data() const { return data_; }
 
     void frames(int n) {
@@ -103,9 +83,7 @@ public:
 
 private:
     testsupport::ScratchDir data_{"glim-lobby"};
-    std::shared_ptr<eng::KeyValueStore> store_;
-    std::shared_ptr<eng::RecordingAudioEngine> audio_;
-    std::shared_ptr<eng::NoJavaBridge> java_ = std::make_shared<eng::NoJavaBridge>();
+    testsupport::RecordingServices services_;
     std::shared_ptr<eng::RecordingAnalyticsSink> analytics_ = std::make_shared<eng::RecordingAnalyticsSink>();
 };
 
