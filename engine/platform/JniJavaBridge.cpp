@@ -40,12 +40,13 @@ JniJavaBridge::JniJavaBridge(JavaVM* vm) : vm_(vm) {
     jmethodID getLoader = threadClass ? e->GetMethodID(threadClass, "getContextClassLoader", "()Ljava/lang/ClassLoader;") : nullptr;
     jclass loaderClass = e->FindClass("java/lang/ClassLoader");
     loadClass_ = loaderClass ? e->GetMethodID(loaderClass, "loadClass", "(Ljava/lang/String;)Ljava/lang/Class;") : nullptr;
-    if (current && getLoader && loadClass_) {
-        jobject thread = e->CallStaticObjectMethod(threadClass, current);
-        jobject loader = thread ? e->CallObjectMethod(thread, getLoader) : nullptr;
-        if (loader) loader_ = e->NewGlobalRef(loader);
-    }
-    clearException(e);
+    if (clearException(e)) return;  // a class or method missing: threads' default loaders it is
+    if (!current || !getLoader || !loadClass_) return;
+    jobject thread = e->CallStaticObjectMethod(threadClass, current);
+    if (clearException(e) || !thread) return;
+    jobject loader = e->CallObjectMethod(thread, getLoader);
+    if (clearException(e) || !loader) return;
+    loader_ = e->NewGlobalRef(loader);
 }
 
 JniJavaBridge::~JniJavaBridge() {
