@@ -4,14 +4,16 @@
 #include "engine/platform/WallClock.h"
 #include "engine/resources/FrameCache.h"
 #include "engine/scene/Stage.h"
-#include "engine/services/FileSystem.h"
 #include "game/app/DesignResolution.h"
+#include "game/app/SearchPaths.h"
 #include "game/app/StartScene.h"
 #include "game/bridge/XBridge.h"
 
 GameApplication::GameApplication() = default;
 
 GameApplication::~GameApplication() { eng::Stage::instance().scheduler().unscheduleAllForTarget(this); }
+
+void GameApplication::setExtraSearchPaths(std::vector<std::string> paths) { glim::setHostSearchPaths(std::move(paths)); }
 
 eng::SurfaceAttributes GameApplication::surfaceAttributes() const { return {8, 8, 8, 8, 24, 8}; }
 
@@ -26,10 +28,7 @@ void GameApplication::prepareDisplayAndResources(const std::string& episode) {
 
     auto& frames = eng::FrameCache::instance();
     for (const char* atlas : {"Pic01.plist", "Pic02.plist", "Pic03.plist"}) frames.removeFramesFromFile(atlas);
-    std::vector<std::string> paths = extraSearchPaths_;
-    paths.push_back("lobby");
-    paths.push_back("res/" + episode);
-    eng::FileSystem::instance().setSearchPaths(std::move(paths));
+    glim::setGameSearchPaths({"lobby", "res/" + episode});
     // A missing atlas leaves its frames unresolved; pictures then come from files, as the reader allows.
     frames.addFramesFromFile("Pic01.plist");
     frames.addFramesFromFile("Pic02.plist");

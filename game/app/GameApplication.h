@@ -30,11 +30,10 @@ public:
     void prepareDisplayAndResources(const std::string& episode = kLaunchEpisode);
 
     // Folders searched before the game's own (the driver's --res), kept in front whenever the game sets
-    // its search paths.
-    void setExtraSearchPaths(std::vector<std::string> paths) { extraSearchPaths_ = std::move(paths); }
+    // its search paths (SearchPaths.h).
+    void setExtraSearchPaths(std::vector<std::string> paths);
 
 private:
-    std::vector<std::string> extraSearchPaths_;
     bool screenAdDue_ = false;
     std::int64_t nextScreenAdTime_ = 0;
 };

@@ -36,7 +36,8 @@ std::optional<eng::JavaResult> callAds(const char* method, const char* signature
 bool requestAd(XBridge::Completion completion, XBridge::Completion BridgeState::*slot, const char* method) {
     auto bridge = eng::JavaBridge::active();
     auto found = bridge->findStaticMethod(XBridge::kAdsClass, method, "()V");
-    if (!found) return true;
+    // A host without the method can show nothing: say so, and keep no completion that nothing would run.
+    if (!found) return false;
     {
         std::lock_guard<std::mutex> lock(state().mutex);
         state().*slot = std::move(completion);

@@ -10,14 +10,17 @@
 #include <functional>
 #include <string>
 
+#include "game/bridge/JavaClasses.h"
+
 class XBridge {
 public:
     using Completion = std::function<void()>;
 
-    // Java classes the calls go to (our host's package).
-    static constexpr const char* kAdsClass = "com/glimmerhold/game/Ads";
+    // The Java class the calls go to (JavaClasses.h names them all).
+    static constexpr const char* kAdsClass = javaclass::kAds;
 
     // Stores the completion (replacing an earlier one that never ran) and asks for a rewarded video.
+    // False, with nothing stored, when the host has no video method.
     static bool showMoviewAD(Completion completion);
     // The same for an interstitial.
     static bool showScreenAD(Completion completion);

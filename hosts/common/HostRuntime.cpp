@@ -1,6 +1,7 @@
 // Host set-up shared by the window and the driver.
 #include "hosts/common/HostRuntime.h"
 
+#include <dlfcn.h>
 #include <unistd.h>
 
 #include <cstdlib>
@@ -24,6 +25,7 @@
 #include "engine/ui/TouchDispatcher.h"
 #include "game/app/GameApplication.h"
 #include "game/app/StartScene.h"
+#include "game/lobby/GameLobby.h"
 
 namespace fs = std::filesystem;
 
@@ -37,10 +39,19 @@ std::string executableDir() {
 }
 
 namespace {
+// The folder of the file this code was loaded from: the executable, or libglimmerhold.so when a Java
+// host loaded the game (whose executable is the Java launcher).
+std::string moduleDir() {
+    Dl_info info{};
+    if (dladdr(reinterpret_cast<void*>(&moduleDir), &info) && info.dli_fname && info.dli_fname[0] == '/')
+        return fs::path(info.dli_fname).parent_path().string();
+    return executableDir();
+}
+
 // The build tree puts res/ and lobby/ beside hosts/; an installed layout may put them beside the
 // executable. The first folder that has a lobby/ wins.
 std::string findResourceRoot() {
-    fs::path dir = executableDir();
+    fs::path dir = moduleDir();
     for (fs::path candidate : {dir, dir.parent_path(), dir.parent_path().parent_path()}) {
         std::error_code ec;
         if (fs::is_directory(candidate / "lobby", ec)) return candidate.string();
@@ -65,7 +76,7 @@ HostRuntime::~HostRuntime() {
     renderer_.reset();
     eng::AudioEngine::setActive(nullptr);
     eng::KeyValueStore::setActive(nullptr);
-    eng::JavaBridge::setActive(nullptr);
+    if (!hostBridge_) eng::JavaBridge::setActive(nullptr);
     eng::AnalyticsSink::setActive(nullptr);
     eng::MessageBox::setActive(nullptr);
     store_.reset();
@@ -107,7 +118,7 @@ bool HostRuntime::setUp(bool recordAudio, std::string& error) {
         eng::AudioEngine::setActive(std::make_shared<eng::SdlAudioEngine>(&files));
     }
     bridge_ = std::make_shared<eng::NoJavaBridge>();
-    eng::JavaBridge::setActive(bridge_);
+    if (!hostBridge_) eng::JavaBridge::setActive(bridge_);
     analytics_ = std::make_shared<eng::RecordingAnalyticsSink>();
     eng::AnalyticsSink::setActive(analytics_);
     if (recordAudio) {
@@ -131,20 +142,21 @@ void HostRuntime::setRenderer(std::unique_ptr<eng::Renderer> renderer) {
 }
 
 bool HostRuntime::start(std::string& error) {
-    app_ = std::make_unique<GameApplication>();
+    if (!borrowedApp_) app_ = std::make_unique<GameApplication>();
+    GameApplication* game = app();
     std::vector<std::string> extra;
     for (const auto& dir : options_.resDirs) extra.push_back(fs::absolute(dir).string());
-    app_->setExtraSearchPaths(extra);
+    game->setExtraSearchPaths(extra);
     auto& stage = eng::Stage::instance();
     if (options_.episode.empty() && !options_.lobby) {
-        app_->onLaunched();
+        game->onLaunched();
         return true;
     }
     const std::string episode = options_.episode.empty() ? GameApplication::kLaunchEpisode : options_.episode;
-    app_->prepareDisplayAndResources(episode);
+    game->prepareDisplayAndResources(episode);
     if (options_.lobby) {
-        error = "the lobby is not part of this build yet";
-        return false;
+        stage.runWithScene(GameLobby::createScene());
+        return true;
     }
     stage.runWithScene(StartScene::createScene(episode));
     return true;

@@ -30,6 +30,12 @@ public:
     HostRuntime(const HostRuntime&) = delete;
     HostRuntime& operator=(const HostRuntime&) = delete;
 
+    // For a library loaded by a Java host, before setUp: keep the Java bridge the host installed (the
+    // recording one is made but not installed, and nothing is uninstalled at the end), and run the
+    // application object the load hook made instead of making one.
+    void useHostJavaBridge() { hostBridge_ = true; }
+    void useApplication(GameApplication* borrowed) { borrowedApp_ = borrowed; }
+
     // Everything but the renderer and the first scene. False with a message naming what failed.
     bool setUp(bool recordAudio, std::string& error);
     // Launches the game: the launch sequence, or the start screen of --episode, or the lobby.
@@ -48,7 +54,7 @@ public:
     std::shared_ptr<eng::RecordingAnalyticsSink> analytics() const { return analytics_; }
     std::shared_ptr<eng::RecordingMessageBox> messages() const { return messages_; }
     std::shared_ptr<eng::KeyValueStore> store() const { return store_; }
-    GameApplication* app() const { return app_.get(); }
+    GameApplication* app() const { return borrowedApp_ ? borrowedApp_ : app_.get(); }
 
 private:
     Options options_;
@@ -62,6 +68,8 @@ private:
     std::shared_ptr<eng::RecordingMessageBox> messages_;
     std::unique_ptr<eng::Renderer> renderer_;
     std::unique_ptr<GameApplication> app_;
+    GameApplication* borrowedApp_ = nullptr;
+    bool hostBridge_ = false;
 };
 
 // The folder of the running executable.

@@ -1,11 +1,13 @@
 // The desktop host. The game asks for its view at launch (there is none yet on a desktop); the view
 // factory opens the window and makes the renderer for it. Then the real-clock main loop runs until the
-// window closes.
+// window closes or Escape is pressed; the Java host's part is played by DesktopJavaHost.
 #include "hosts/desktop/DesktopHost.h"
 
 #include <SDL.h>
 
+#include <cstdlib>
 #include <iostream>
+#include <string>
 
 #include "engine/app/MainLoop.h"
 #include "engine/render/SdlRenderer.h"
@@ -13,6 +15,8 @@
 #include "engine/ui/TouchDispatcher.h"
 #include "game/app/GameApplication.h"
 #include "hosts/common/HostRuntime.h"
+#include "hosts/desktop/DesktopJavaHost.h"
+#include "hosts/desktop/WindowSize.h"
 
 namespace glim::host {
 
@@ -35,6 +39,14 @@ eng::Vec2 toFrame(SDL_Window* window, eng::Renderer* renderer, int x, int y) {
     return {x * frame.width / static_cast<float>(ww), y * frame.height / static_cast<float>(wh)};
 }
 
+// Where the window's size is remembered: the user's configuration folder.
+std::string windowSizeFile() {
+    const char* config = std::getenv("XDG_CONFIG_HOME");
+    const char* home = std::getenv("HOME");
+    std::string dir = config && *config ? config : (home && *home ? std::string(home) + "/.config" : std::string("."));
+    return dir + "/glimmerhold/window-size";
+}
+
 }  // namespace
 
 int runDesktop(const Options& options) {
@@ -53,8 +65,15 @@ int runDesktop(const Options& options) {
         return 1;
     }
     auto& display = eng::Stage::instance().display();
-    const int width = options.screenGiven ? options.screenWidth : 375;
-    const int height = options.screenGiven ? options.screenHeight : 667;
+    // --screen wins; otherwise the size the player left the window at, or one that fits this screen.
+    SDL_Rect usable{0, 0, 0, 0};
+    SDL_GetDisplayUsableBounds(0, &usable);
+    const std::string sizeFile = windowSizeFile();
+    WindowSize size = firstWindowSize(usable.w, usable.h);
+    if (auto remembered = loadWindowSize(sizeFile))
+        if (auto fitted = fittedWindowSize(*remembered, usable.w, usable.h)) size = *fitted;
+    const int width = options.screenGiven ? options.screenWidth : size.width;
+    const int height = options.screenGiven ? options.screenHeight : size.height;
     display.setFrameSize(eng::Size(static_cast<float>(width), static_cast<float>(height)));
     display.setViewFactory([&](const std::string& name, eng::Rect rect, float zoom) {
         win.window = SDL_CreateWindow(name.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
@@ -74,6 +93,7 @@ int runDesktop(const Options& options) {
         return 1;
     }
     if (runtime.renderer()) display.setFrameSize(runtime.renderer()->frameSize());
+    DesktopJavaHost javaHost(runtime.bridge(), runtime.analytics(), std::cerr);
 
     auto& touches = eng::TouchDispatcher::shared();
     bool mouseDown = false;
@@ -84,6 +104,9 @@ int runDesktop(const Options& options) {
         while (SDL_PollEvent(&e)) {
             switch (e.type) {
                 case SDL_QUIT: return false;
+                case SDL_KEYDOWN:
+                    if (e.key.keysym.sym == SDLK_ESCAPE) return false;
+                    break;
                 case SDL_MOUSEBUTTONDOWN:
                     if (e.button.button == SDL_BUTTON_LEFT) {
                         mouseDown = true;
@@ -120,8 +143,15 @@ int runDesktop(const Options& options) {
                 default: break;
             }
         }
+        javaHost.update();
         return true;
     });
+    if (!options.screenGiven) {
+        int w = 0, h = 0;
+        SDL_GetWindowSize(win.window, &w, &h);
+        std::string why;
+        if (!saveWindowSize(sizeFile, {w, h}, &why)) std::cerr << "glimmerhold: the window size is not remembered: " << why << "\n";
+    }
     return 0;
 }
 

@@ -51,6 +51,7 @@ bool HeadlessSession::start(std::string& error) {
     driver_->setAfterInput([loop] { loop->stepFrames(1); });
     driver::addEngineCommands(*driver_, *runtime_, *loop_);
     driver::addGameCommands(*driver_, *runtime_);
+    driver::addDialogCommands(*driver_);
     return true;
 }
 

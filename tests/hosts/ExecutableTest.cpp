@@ -106,7 +106,6 @@ TEST_F(Executable, BadCommandLinesExitNonZeroWithAMessage) {
         {"--script x.txt", 2, "--headless"},
         {"--headless --script '" + (dir_ / "missing.txt").string() + "'", 1, "missing.txt"},
         {"--headless --script '" + dir_.string() + "'", 1, "cannot read the script"},
-        {"--headless --lobby", 1, "lobby"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.args);

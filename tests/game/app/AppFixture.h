@@ -29,6 +29,7 @@
 #include "engine/ui/TouchDispatcher.h"
 #include "game/bridge/XBridge.h"
 #include "game/room/SceneJson.h"
+#include "support/RecordingServices.h"
 
 namespace apptest {
 
@@ -59,19 +60,10 @@ public:
         display.setDesignResolution({750, 1334}, eng::ResolutionPolicy::None);
         display.setFrameSize({1080, 1920});
 
-        auto& files = eng::FileSystem::instance();
-        files.setResourceRoot(dir_.string());
-        files.setSearchPaths({"lobby"});
-        files.setWritablePath((dir_ / "data").string());
-        eng::SceneReader::instance().clearCache();
-        eng::installResourcePictureSource();
-
-        store_ = std::make_shared<eng::KeyValueStore>();
-        eng::KeyValueStore::setActive(store_);
-        audio_ = std::make_shared<eng::RecordingAudioEngine>(&files);
-        eng::AudioEngine::setActive(audio_);
-        java_ = std::make_shared<eng::NoJavaBridge>();
-        eng::JavaBridge::setActive(java_);
+        services_.install(dir_.string(), {"lobby"}, (dir_ / "data").string());
+        store_ = services_.store;
+        audio_ = services_.audio;
+        java_ = services_.java;
         XBridge::resetForTests();
         eng::Language::setCurrent(0);
 
@@ -93,9 +85,7 @@ public:
         eng::Stage::instance().display().setViewFactory(nullptr);
         eng::WallClock::useSystemClock();
         pool_.drain();
-        eng::KeyValueStore::setActive(nullptr);
-        eng::AudioEngine::setActive(nullptr);
-        eng::JavaBridge::setActive(nullptr);
+        services_.uninstall();
         std::error_code ec;
         std::filesystem::remove_all(dir_, ec);
     }
@@ -135,6 +125,7 @@ public:
 private:
     eng::ReleasePool pool_;
     std::filesystem::path dir_;
+    testsupport::RecordingServices services_;
     std::shared_ptr<eng::KeyValueStore> store_;
     std::shared_ptr<eng::RecordingAudioEngine> audio_;
     std::shared_ptr<eng::NoJavaBridge> java_;

@@ -47,10 +47,10 @@ TEST_F(XBridgeTest, OnlyTheLatestVideoCompletionRunsOnceOnTheMainThread) {
     EXPECT_EQ(calls[0].method, "showVideoAD");
 }
 
-TEST_F(XBridgeTest, MissingJavaMethodStoresNoCompletion) {
+TEST_F(XBridgeTest, MissingJavaMethodReportsFailureAndStoresNoCompletion) {
     java->setMissing(XBridge::kAdsClass, "showScreenAD");
     int ran = 0;
-    EXPECT_TRUE(XBridge::showScreenAD([&] { ++ran; }));
+    EXPECT_FALSE(XBridge::showScreenAD([&] { ++ran; }));
     XBridge::onScreenADFinished();
     frame();
     EXPECT_EQ(ran, 0);

@@ -100,19 +100,10 @@ void RoomTest::SetUp() {
     stage.display().setDesignResolution({750, 1334}, eng::ResolutionPolicy::ShowAll);
     stage.display().setFrameInterval(1 / 30.0f);
 
-    auto& files = eng::FileSystem::instance();
-    files.setResourceRoot(dir_.string());
-    files.setSearchPaths({});
-    files.setWritablePath((dir_ / "data").string());
-    eng::SceneReader::instance().clearCache();
-    eng::installResourcePictureSource();
-
-    store_ = std::make_shared<eng::KeyValueStore>();
-    eng::KeyValueStore::setActive(store_);
-    audio_ = std::make_shared<eng::RecordingAudioEngine>(&files);
-    eng::AudioEngine::setActive(audio_);
-    java_ = std::make_shared<eng::NoJavaBridge>();
-    eng::JavaBridge::setActive(java_);
+    services_.install(dir_.string(), {}, (dir_ / "data").string());
+    store_ = services_.store;
+    audio_ = services_.audio;
+    java_ = services_.java;
     analytics_ = std::make_shared<eng::RecordingAnalyticsSink>();
     eng::AnalyticsSink::setActive(analytics_);
     messages_ = std::make_shared<eng::RecordingMessageBox>();
@@ -135,9 +126,7 @@ void RoomTest::TearDown() {
     LocalStringsManager::getInstance()->init("");
     eng::WallClock::useSystemClock();
     pool_.drain();
-    eng::KeyValueStore::setActive(nullptr);
-    eng::AudioEngine::setActive(nullptr);
-    eng::JavaBridge::setActive(nullptr);
+    services_.uninstall();
     eng::AnalyticsSink::setActive(nullptr);
     eng::MessageBox::setActive(nullptr);
     std::error_code ec;

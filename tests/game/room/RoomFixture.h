@@ -24,6 +24,7 @@
 #include "game/data/JSONNode.h"
 #include "game/room/MainScene.h"
 #include "game/room/SceneJson.h"
+#include "support/RecordingServices.h"
 
 namespace roomtest {
 
@@ -144,6 +145,7 @@ public:
 private:
     eng::ReleasePool pool_;
     std::filesystem::path dir_;
+    testsupport::RecordingServices services_;
     std::shared_ptr<eng::KeyValueStore> store_;
     std::shared_ptr<eng::RecordingAudioEngine> audio_;
     std::shared_ptr<eng::NoJavaBridge> java_;
