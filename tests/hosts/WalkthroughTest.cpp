@@ -6,6 +6,7 @@
 #include <fstream>
 #include <functional>
 #include <map>
+#include <ostream>
 #include <regex>
 
 #include <nlohmann/json.hpp>
@@ -36,6 +37,9 @@ struct Run {
     std::string episode;
     int language;
 };
+
+// ctest lists the runs by this, not by the struct's bytes.
+void PrintTo(const Run& run, std::ostream* os) { *os << run.episode << " in language " << run.language; }
 
 class Walkthrough : public glim_test::SessionTest, public ::testing::WithParamInterface<Run> {
 protected:
