@@ -129,11 +129,13 @@ TEST_P(Walkthrough, PlaysFromTheStartScreenToTheEnding) {
     ASSERT_TRUE(in) << file;
     const std::regex stepMarker(R"(^\s*#\s*step\s+(hint_[0-9]+(_[0-9]+)?)\s*$)");
     int lineNumber = 0, commands = 0;
+    std::vector<std::string> steps;
     for (std::string line; std::getline(in, line);) {
         ++lineNumber;
         const std::string where = file.string() + ":" + std::to_string(lineNumber);
         std::smatch m;
         if (std::regex_match(line, m, stepMarker)) {
+            steps.push_back(m[1]);
             checkStepHint(m[1], where);
             if (HasFatalFailure()) return;
             continue;
@@ -145,6 +147,12 @@ TEST_P(Walkthrough, PlaysFromTheStartScreenToTheEnding) {
         ASSERT_TRUE(answer.is_object() && answer.value("ok", false)) << where << ": " << line << " -> " << dump(answer);
     }
     EXPECT_GT(commands, 0);
+    // A walkthrough that marks its steps marks every one, in the episode's hint order.
+    if (!steps.empty()) {
+        eng::Retained<MainScene> data = glim::episodeStaticData(GetParam().episode);
+        ASSERT_TRUE(data);
+        EXPECT_EQ(nlohmann::json(steps), nlohmann::json::parse(data->getS_HintOrders(), nullptr, false));
+    }
     checkEnding();
 }
 
