@@ -8,7 +8,8 @@
 //
 // Ownership: the engine scene owns the layer. The layer retains its JSONNode trees and the item-cell
 // template and releases them in its destructor; node properties are borrowed from the scene graph.
-// Nothing is saved at exit: every change of progress is written to the store when it happens.
+// Nothing is saved at exit: every change of progress is written to the store when the player action that
+// made it ends, all of the action's changes in one commit.
 #pragma once
 
 #include <functional>
@@ -115,7 +116,9 @@ public:
     virtual eng::Node* getHintNode() const { return hintNode_; }
     virtual void setHintNode(eng::Node* v) { hintNode_ = v; }
     virtual bool getAnimating() const { return animating_; }
-    virtual void setAnimating(bool v) { animating_ = v; }
+    // While a script waits for its animation or fades, the store changes of the whole run are held in one
+    // transaction and committed when it ends (MainScenePersistence.cpp).
+    virtual void setAnimating(bool v);
     virtual JSONNode* getMoreAppInfos() const { return moreAppInfos_; }
     virtual void setMoreAppInfos(JSONNode* v) { moreAppInfos_ = v; }
 
@@ -174,6 +177,10 @@ public:
     // The name of the room shown (the bottom tree of the room view), "" when none.
     std::string currentRoomName() const;
 
+    // Makes every player action one store transaction: each touch event, frame and host input the engine
+    // brackets (eng::EventScope) commits its changes together, once, at its end. Idempotent.
+    static void installActionTransactions();
+
     // The store key for `word` in this episode: S_UDName followed by the word.
     std::string saveKey(const std::string& word) const { return S_UDName_ + word; }
 
@@ -231,6 +238,7 @@ private:
     eng::Retained<eng::Panel> reuseListCell_;
     eng::Node* hintNode_ = nullptr;
     bool animating_ = false;
+    std::shared_ptr<void> scriptTransaction_;  // held while animating_
     eng::Retained<JSONNode> moreAppInfos_, miniGameData_;
     bool stopTouchMoveCheck_ = false;
     eng::Retained<JSONNode> startInfos_, tempInfos_;

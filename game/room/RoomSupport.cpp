@@ -1,6 +1,7 @@
 // Shared room-engine helpers: store, audio, scene files, script conventions.
 #include "game/room/RoomSupport.h"
 
+#include "engine/base/WarningLog.h"
 #include "engine/resources/SceneReader.h"
 #include "engine/services/AudioEngine.h"
 #include "engine/services/KeyValueStore.h"
@@ -23,7 +24,29 @@ void playEffect(const std::string& file) {
     eng::AudioEngine::active()->playEffect(file);
 }
 
-eng::Node* loadScene(const std::string& fileName) { return eng::SceneReader::instance().load(fileName); }
+namespace {
+unsigned loadFailures = 0;
+std::string& lastLoadError() {
+    static auto* text = new std::string();
+    return *text;
+}
+}  // namespace
+
+void noteSceneLoadFailure(const std::string& message) {
+    ++loadFailures;
+    lastLoadError() = message;
+    eng::WarningLog::warn("cannot load the scene " + message);
+}
+
+eng::Node* loadScene(const std::string& fileName) {
+    auto& reader = eng::SceneReader::instance();
+    eng::Node* root = reader.load(fileName);
+    if (!root) noteSceneLoadFailure(reader.lastError().describe());
+    return root;
+}
+
+unsigned sceneLoadFailures() { return loadFailures; }
+const std::string& lastSceneLoadError() { return lastLoadError(); }
 
 eng::Timeline* loadTimeline(const std::string& fileName) { return eng::SceneReader::instance().loadTimeline(fileName); }
 

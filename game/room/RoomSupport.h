@@ -24,8 +24,15 @@ bool musicEnabled();
 // Plays an effect once (no loop, pitch 1, pan 0, gain 1), only while effects are switched on.
 void playEffect(const std::string& file);
 
-// Loads a scene file ("s00.csb") into a new tree (autoreleased); null when it cannot be loaded.
+// Loads a scene file ("s00.csb") into a new tree (autoreleased); null when it cannot be loaded, which is
+// logged (WarningLog) with the reader's own message: the file, the line and column, what was expected.
 eng::Node* loadScene(const std::string& fileName);
+// How many scene loads failed so far in this process, and the message of the last one (main thread).
+// Tools that run scripts use them to tell a script whose room or close-up does not exist.
+unsigned sceneLoadFailures();
+const std::string& lastSceneLoadError();
+// Records a load that failed before reaching the reader (a name no file can have).
+void noteSceneLoadFailure(const std::string& message);
 // The timeline of a scene file (autoreleased); null when the file has none or cannot be loaded.
 eng::Timeline* loadTimeline(const std::string& fileName);
 
