@@ -140,8 +140,9 @@ public:
     virtual void setStartInfos(JSONNode* v) { startInfos_ = v; }
     virtual JSONNode* getTempInfos() const { return tempInfos_; }
     virtual void setTempInfos(JSONNode* v) { tempInfos_ = v; }
-    // Not retained: the tile waits in the scene graph for the second tap.
-    virtual eng::Object* getOnSelectButton() const { return onSelectButton_; }
+    // Retained: the tile may leave the scene (its close-up closed) before the second tap, which then
+    // starts a new selection instead of swapping with it.
+    virtual eng::Object* getOnSelectButton() const { return onSelectButton_.get(); }
     virtual void setOnSelectButton(eng::Object* v) { onSelectButton_ = v; }
 
     // ---- script interpreter -----------------------------------------------------------------------
@@ -242,6 +243,6 @@ private:
     eng::Retained<JSONNode> moreAppInfos_, miniGameData_;
     bool stopTouchMoveCheck_ = false;
     eng::Retained<JSONNode> startInfos_, tempInfos_;
-    eng::Object* onSelectButton_ = nullptr;
+    eng::Retained<eng::Object> onSelectButton_;
     std::vector<std::pair<const eng::Node*, std::string>> openScenes_;
 };

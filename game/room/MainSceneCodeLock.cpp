@@ -298,7 +298,13 @@ void MainScene::onLockInput(const LockContext& lock, std::size_t k, eng::Widget*
         }
         case LockKind::Replace: {
             auto* tapped = static_cast<eng::Button*>(input);
-            auto* selected = dynamic_cast<eng::Button*>(onSelectButton_);
+            auto* selected = dynamic_cast<eng::Button*>(getOnSelectButton());
+            // A tile of another lock (or one whose close-up was closed) cannot be swapped with this one:
+            // the tap starts a new selection there.
+            if (selected && selected->getParent() != tapped->getParent()) {
+                selected->setEnabled(true);
+                selected = nullptr;
+            }
             if (!selected) {
                 setOnSelectButton(tapped);
                 tapped->setEnabled(false);

@@ -3,9 +3,11 @@
 
 #include "engine/base/WarningLog.h"
 #include "engine/resources/SceneReader.h"
+#include "engine/scene/Stage.h"
 #include "engine/services/AudioEngine.h"
 #include "engine/services/KeyValueStore.h"
 #include "engine/timeline/Timeline.h"
+#include "game/bridge/XBridge.h"
 #include "game/data/JSONNode.h"
 #include "game/room/SaveKeys.h"
 
@@ -63,6 +65,14 @@ bool has(JSONNode* script, const char* key) { return script && script->objectFor
 bool flag(JSONNode* script, const char* key) {
     JSONNode* v = script ? script->objectForKey(key, false) : nullptr;
     return v && v->as_bool();
+}
+
+void showNativeAdOver(eng::Node* panel) {
+    const eng::Size size = panel->getContentSize();
+    const eng::Display& display = eng::Stage::instance().display();
+    const eng::Vec2 topLeft = display.designToScreen(panel->convertToWorldSpace({0, size.height}));
+    const eng::Vec2 bottomRight = display.designToScreen(panel->convertToWorldSpace({size.width, 0}));
+    XBridge::showNativeAD(topLeft.x, topLeft.y, bottomRight.x - topLeft.x, bottomRight.y - topLeft.y);
 }
 
 void onTap(eng::Widget* widget, std::function<void(eng::Widget* sender)> fn) {

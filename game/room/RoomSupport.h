@@ -53,6 +53,11 @@ T* child(eng::Node* root, const std::string& name) {
     return root ? dynamic_cast<T*>(root->getChildByName(name)) : nullptr;
 }
 
+// Places the native advertisement over a panel: its top-left corner and its size, all four in screen
+// coordinates (frame pixels, origin at the top left), so that the host can lay the view over the panel on
+// any screen size.
+void showNativeAdOver(eng::Node* panel);
+
 // Sets a listener that acts when a touch ends on the widget (the other phases are ignored).
 void onTap(eng::Widget* widget, std::function<void(eng::Widget* sender)> fn);
 
