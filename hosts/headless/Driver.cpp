@@ -3,7 +3,9 @@
 
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
 #include <exception>
+#include <iostream>
 #include <istream>
 #include <limits>
 #include <ostream>
@@ -109,9 +111,9 @@ LineRead readLine(std::istream& in, std::string& line) {
             return LineRead::Failed;
         }
         if (c == std::char_traits<char>::eof()) {
-            // A stream buffer reports a read error as end of file too; the stream's own state tells them
-            // apart where it can (a failed descriptor read marks the stream bad).
-            if (in.bad()) return LineRead::Failed;
+            // A stream buffer reports a read error as end of file too. A file buffer throws instead (above);
+            // standard input, read through C stdio, keeps the error on its FILE.
+            if (in.bad() || (&in == &std::cin && std::ferror(stdin))) return LineRead::Failed;
             if (!any) return LineRead::End;
             return tooLong ? LineRead::TooLong : LineRead::Line;
         }
