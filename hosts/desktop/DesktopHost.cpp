@@ -6,10 +6,12 @@
 #include <SDL.h>
 
 #include <iostream>
+#include <string>
 
 #include "engine/app/MainLoop.h"
 #include "engine/render/SdlRenderer.h"
 #include "engine/scene/Stage.h"
+#include "engine/services/KeyValueStore.h"
 #include "engine/ui/TouchDispatcher.h"
 #include "game/app/GameApplication.h"
 #include "hosts/common/HostRuntime.h"
@@ -34,6 +36,28 @@ eng::Vec2 toFrame(SDL_Window* window, eng::Renderer* renderer, int x, int y) {
     const eng::Size frame = renderer ? renderer->frameSize() : eng::Size(static_cast<float>(ww), static_cast<float>(wh));
     return {x * frame.width / static_cast<float>(ww), y * frame.height / static_cast<float>(wh)};
 }
+
+// Tells the player when progress stops reaching the disk (read-only folder, full disk): once in a box,
+// and in the window title for as long as it lasts.
+class SavingNotice {
+public:
+    void update(SDL_Window* window) {
+        const bool saving = eng::KeyValueStore::active()->isSaving();
+        if (saving == saving_) return;
+        saving_ = saving;
+        SDL_SetWindowTitle(window, saving ? "Glimmerhold" : "Glimmerhold - progress is not being saved");
+        if (!saving && !told_) {
+            told_ = true;
+            const std::string text = "Your progress is not being saved: " + eng::KeyValueStore::active()->lastError() +
+                                     "\n\nYou can keep playing; what you do now is lost when the game closes.";
+            SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_WARNING, "Glimmerhold", text.c_str(), window);
+        }
+    }
+
+private:
+    bool saving_ = true;
+    bool told_ = false;
+};
 
 }  // namespace
 
@@ -78,8 +102,10 @@ int runDesktop(const Options& options) {
     auto& touches = eng::TouchDispatcher::shared();
     bool mouseDown = false;
     bool inBackground = false;
+    SavingNotice savingNotice;
     eng::MainLoop loop(eng::MainLoop::Clock::Real);
     loop.run([&] {
+        savingNotice.update(win.window);
         SDL_Event e;
         while (SDL_PollEvent(&e)) {
             switch (e.type) {
