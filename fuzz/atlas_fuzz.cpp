@@ -11,6 +11,7 @@
 #include <string_view>
 
 #include "engine/base/Object.h"
+#include "engine/base/WarningLog.h"
 #include "engine/render/Picture.h"
 #include "engine/resources/FrameCache.h"
 #include "engine/services/FileSystem.h"
@@ -27,6 +28,7 @@ namespace {
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     auto& folder = fuzzsupport::FuzzFolder::instance();
+    eng::WarningLog::setEchoToStderr(false);  // content warnings are expected here, by the million
     eng::Picture picture(16, 16, eng::Color(90, 160, 220, 255));
     std::string error;
     if (!eng::savePng(picture, (folder.path() / "fuzz.png").string(), &error)) fail("cannot write the picture");

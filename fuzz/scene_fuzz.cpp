@@ -14,6 +14,7 @@
 #include <string_view>
 
 #include "engine/base/Object.h"
+#include "engine/base/WarningLog.h"
 #include "engine/resources/ResourcePictureSource.h"
 #include "engine/resources/SceneDescription.h"
 #include "engine/resources/SceneReader.h"
@@ -37,6 +38,7 @@ void stepFrames(int n) {
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     fuzzsupport::FuzzFolder::instance();
+    eng::WarningLog::setEchoToStderr(false);  // content warnings are expected here, by the million
     eng::installResourcePictureSource();
     eng::installTimelinePictureApplier();
     eng::Stage::instance().display().setDesignResolution({750, 1334}, eng::ResolutionPolicy::ShowAll);

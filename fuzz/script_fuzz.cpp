@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "engine/base/Object.h"
+#include "engine/base/WarningLog.h"
 #include "engine/platform/AnalyticsSink.h"
 #include "engine/platform/JavaBridge.h"
 #include "engine/platform/Language.h"
@@ -123,6 +124,7 @@ void tapClickables(MainScene* scene) {
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     auto& folder = fuzzsupport::FuzzFolder::instance();
+    eng::WarningLog::setEchoToStderr(false);  // content warnings are expected here, by the million
     writeFixture(folder.path());
     auto& stage = eng::Stage::instance();
     stage.display().setView("fuzz", {750, 1334});
