@@ -1,4 +1,5 @@
-// MainScene: progress written to the key-value store after every change, and the reset.
+// MainScene: progress written to the key-value store after every change (committed once per player action,
+// in the action's transaction), and the reset.
 #include "engine/scene/EventScope.h"
 #include "engine/scene/Stage.h"
 #include "engine/services/KeyValueStore.h"
