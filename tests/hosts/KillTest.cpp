@@ -30,18 +30,16 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
-#include "game/episodes/Episodes.h"
 #include "support/ScratchDir.h"
+#include "tests/hosts/Walkthroughs.h"
 
 namespace {
 
 namespace fs = std::filesystem;
+using glim_test::episodesWithWalkthroughs;
+using glim_test::walkthroughOf;
 using Json = nlohmann::json;
 using Clock = std::chrono::steady_clock;
-
-fs::path walkthroughOf(const std::string& episode) {
-    return fs::path(GLIM_SOURCE_DIR) / "content" / episode / "walkthrough" / "full.txt";
-}
 
 // The walkthrough's commands: blank lines, comments (any line starting with '#') and `quit` left out.
 std::vector<std::string> commandsOf(const std::string& episode) {
@@ -268,13 +266,6 @@ TEST_P(KillTest, AKilledGameKeepsTheStoreOfACompletedCommandAndCanStillBeFinishe
     std::cout << "[ killtest ] " << episode << ": " << kills << " kills over " << commands.size()
               << " commands; the store was that of the command before " << landedBefore << " times, of the command "
               << "itself " << landedAfter << " times; " << finished << " restarts played to the ending\n";
-}
-
-std::vector<std::string> episodesWithWalkthroughs() {
-    std::vector<std::string> out;
-    for (const std::string& name : glim::episodeNames())
-        if (fs::exists(walkthroughOf(name))) out.push_back(name);
-    return out;
 }
 
 INSTANTIATE_TEST_SUITE_P(Episodes, KillTest, ::testing::ValuesIn(episodesWithWalkthroughs()),

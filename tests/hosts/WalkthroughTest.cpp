@@ -3,17 +3,15 @@
 #include <filesystem>
 #include <fstream>
 
-#include "game/episodes/Episodes.h"
 #include "hosts/headless/CommandLine.h"
 #include "tests/hosts/HostsTestSupport.h"
+#include "tests/hosts/Walkthroughs.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-
-fs::path walkthroughOf(const std::string& episode) {
-    return fs::path(GLIM_SOURCE_DIR) / "content" / episode / "walkthrough" / "full.txt";
-}
+using glim_test::episodesWithWalkthroughs;
+using glim_test::walkthroughOf;
 
 class Walkthrough : public glim_test::SessionTest, public ::testing::WithParamInterface<std::string> {
 protected:
@@ -38,13 +36,6 @@ TEST_P(Walkthrough, PlaysFromTheStartScreenToTheEnding) {
     EXPECT_EQ(state["room"], "UI_End");
     EXPECT_TRUE(state["hintOrder"].empty()) << dump(state["hintOrder"]);
     EXPECT_TRUE(state["answerOrder"].empty()) << dump(state["answerOrder"]);
-}
-
-std::vector<std::string> episodesWithWalkthroughs() {
-    std::vector<std::string> out;
-    for (const std::string& name : glim::episodeNames())
-        if (fs::exists(walkthroughOf(name))) out.push_back(name);
-    return out;
 }
 
 INSTANTIATE_TEST_SUITE_P(Episodes, Walkthrough, ::testing::ValuesIn(episodesWithWalkthroughs()),
