@@ -8,7 +8,8 @@
 //
 // Ownership: the engine scene owns the layer. The layer retains its JSONNode trees and the item-cell
 // template and releases them in its destructor; node properties are borrowed from the scene graph.
-// Nothing is saved at exit: every change of progress is written to the store when it happens.
+// Nothing is saved at exit: every change of progress is written to the store when the player action that
+// made it ends, all of the action's changes in one commit.
 #pragma once
 
 #include <functional>
@@ -115,7 +116,9 @@ public:
     virtual eng::Node* getHintNode() const { return hintNode_; }
     virtual void setHintNode(eng::Node* v) { hintNode_ = v; }
     virtual bool getAnimating() const { return animating_; }
-    virtual void setAnimating(bool v) { animating_ = v; }
+    // While a script waits for its animation or fades, the store changes of the whole run are held in one
+    // transaction and committed when it ends (MainScenePersistence.cpp).
+    virtual void setAnimating(bool v);
     virtual JSONNode* getMoreAppInfos() const { return moreAppInfos_; }
     virtual void setMoreAppInfos(JSONNode* v) { moreAppInfos_ = v; }
 
@@ -137,8 +140,9 @@ public:
     virtual void setStartInfos(JSONNode* v) { startInfos_ = v; }
     virtual JSONNode* getTempInfos() const { return tempInfos_; }
     virtual void setTempInfos(JSONNode* v) { tempInfos_ = v; }
-    // Not retained: the tile waits in the scene graph for the second tap.
-    virtual eng::Object* getOnSelectButton() const { return onSelectButton_; }
+    // Retained: the tile may leave the scene (its close-up closed) before the second tap, which then
+    // starts a new selection instead of swapping with it.
+    virtual eng::Object* getOnSelectButton() const { return onSelectButton_.get(); }
     virtual void setOnSelectButton(eng::Object* v) { onSelectButton_ = v; }
 
     // ---- script interpreter -----------------------------------------------------------------------
@@ -173,6 +177,10 @@ public:
     std::pair<eng::Node*, std::string> topmostScene() const;
     // The name of the room shown (the bottom tree of the room view), "" when none.
     std::string currentRoomName() const;
+
+    // Makes every player action one store transaction: each touch event, frame and host input the engine
+    // brackets (eng::EventScope) commits its changes together, once, at its end. Idempotent.
+    static void installActionTransactions();
 
     // The store key for `word` in this episode: S_UDName followed by the word.
     std::string saveKey(const std::string& word) const { return S_UDName_ + word; }
@@ -231,9 +239,10 @@ private:
     eng::Retained<eng::Panel> reuseListCell_;
     eng::Node* hintNode_ = nullptr;
     bool animating_ = false;
+    std::shared_ptr<void> scriptTransaction_;  // held while animating_
     eng::Retained<JSONNode> moreAppInfos_, miniGameData_;
     bool stopTouchMoveCheck_ = false;
     eng::Retained<JSONNode> startInfos_, tempInfos_;
-    eng::Object* onSelectButton_ = nullptr;
+    eng::Retained<eng::Object> onSelectButton_;
     std::vector<std::pair<const eng::Node*, std::string>> openScenes_;
 };

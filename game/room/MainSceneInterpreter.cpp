@@ -2,6 +2,8 @@
 // and fades end the run early and run the rest of the script again when they are over.
 #include <string>
 
+#include "engine/base/WarningLog.h"
+#include "engine/resources/SceneReader.h"
 #include "engine/scene/Stage.h"
 #include "engine/scene/actions/Actions.h"
 #include "engine/services/AudioEngine.h"
@@ -52,20 +54,32 @@ std::vector<std::string> strings(JSONNode* script, const std::string& key) {
 
 }  // namespace
 
-// Chooses the timeline and the node for "anim" / "miss_anim": a named node with the timeline of the
-// scene file of the same name, or the root with the current scene's timeline. Null when the named node is
-// not under the root or there is no such timeline (the animation is then skipped).
-static bool pickAnimation(JSONNode* script, const char* nodeKey, eng::Node* root, const std::string& sceneName,
-                          eng::Node*& node, eng::Timeline*& timeline) {
+// Chooses the timeline and the node for "anim" / "miss_anim" and starts animation `anim` on it: a named
+// node with the timeline of the scene file of the same name, or the root with the current scene's
+// timeline. False, with a warning that names the scene, the node and the animation, when the node is not
+// under the root, there is no such timeline or it has no animation of that name: a typo in the content
+// must show up in the log rather than as a puzzle that silently does nothing.
+static bool startAnimation(JSONNode* script, const char* nodeKey, const std::string& anim, eng::Node* root,
+                           const std::string& sceneName, eng::Node*& node, eng::Timeline*& timeline) {
+    std::string nodeName, file;
     if (room::has(script, nodeKey)) {
-        const std::string name = room::firstString(script, nodeKey);
-        node = root ? root->findByName(name) : nullptr;
-        timeline = room::loadTimeline(name + ".csb");
+        nodeName = room::firstString(script, nodeKey);
+        node = root ? root->findByName(nodeName) : nullptr;
+        file = nodeName + ".csb";
     } else {
         node = root;
-        timeline = room::loadTimeline(sceneName + ".csb");
+        nodeName = root ? root->getName() : std::string();
+        file = sceneName + ".csb";
     }
-    return node && timeline;
+    std::string why;
+    timeline = node ? room::loadTimeline(file) : nullptr;
+    if (!node) why = "there is no such node";
+    else if (!timeline) why = eng::SceneReader::instance().lastError().describe();
+    else if (!timeline->play(anim, false)) why = file + " has no animation of that name";
+    if (why.empty()) return true;
+    eng::WarningLog::warn("scene \"" + sceneName + "\", node \"" + nodeName + "\": cannot play animation \"" + anim +
+                          "\": " + why);
+    return false;
 }
 
 void MainScene::runOtherScenePair(JSONNode* script, const std::string& nodesKey, const std::string& sceneKey,
@@ -108,8 +122,8 @@ void MainScene::dealPanelJSON(JSONNode* script, eng::Node* root, const std::stri
                     playSounds(script, "miss_anim_effect");
                     eng::Node* node = nullptr;
                     eng::Timeline* t = nullptr;
-                    if (pickAnimation(script, "miss_anim_node", root, sceneName, node, t) &&
-                        t->play(room::firstString(script, "miss_anim"), false)) {
+                    if (startAnimation(script, "miss_anim_node", room::firstString(script, "miss_anim"), root,
+                                       sceneName, node, t)) {
                         t->setLastFrameCallback([t, node] { node->stopAction(t); });
                         node->runAction(t);
                     }
@@ -120,17 +134,19 @@ void MainScene::dealPanelJSON(JSONNode* script, eng::Node* root, const std::stri
         }
     }
 
-    // 3. Animation: the rest of the script runs at the animation's last frame.
+    // 3. Animation: the rest of the script runs at the animation's last frame. Without a node, timeline or
+    // animation to play, the rest runs at once (it holds what the tap is for: the items, the next room).
+    eng::Node* node = nullptr;
+    eng::Timeline* t = nullptr;
+    bool animated = false;
     if (room::has(script, "anim")) {
         playSounds(script, "anim_effect");
         const std::string anim = room::firstString(script, "anim");
         script->pop(std::string_view("anim"));
+        animated = startAnimation(script, "anim_node", anim, root, sceneName, node, t);
+    }
+    if (animated) {
         const std::string rest = script->str();
-        eng::Node* node = nullptr;
-        eng::Timeline* t = nullptr;
-        // No such node, timeline or animation: the animation is skipped and the run still ends here (a
-        // continuation that could never run would leave every tap blocked).
-        if (!pickAnimation(script, "anim_node", root, sceneName, node, t) || !t->play(anim, false)) return;
         // The continuation keeps the root and the sender alive until it has run; the timeline stops
         // itself at its last frame so that taps do not pile idle timelines onto the node.
         eng::Retained<eng::Node> rootRef(root);

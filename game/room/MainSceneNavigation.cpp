@@ -23,7 +23,11 @@ bool playsOnce(const std::string& name) { return contains(name, "_onceAction") |
 constexpr std::size_t kMaxSceneName = 251;
 
 eng::Node* loadNamed(const std::string& name) {
-    if (name.size() > kMaxSceneName) return nullptr;
+    if (name.size() > kMaxSceneName) {
+        room::noteSceneLoadFailure(name.substr(0, 40) + "...: a scene name may have at most " +
+                                   std::to_string(kMaxSceneName) + " bytes");
+        return nullptr;
+    }
     return room::loadScene(name + ".csb");
 }
 

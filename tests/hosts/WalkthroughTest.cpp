@@ -17,14 +17,14 @@
 #include "game/room/MainScene.h"
 #include "hosts/headless/CommandLine.h"
 #include "tests/hosts/HostsTestSupport.h"
+#include "tests/hosts/Walkthroughs.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-fs::path walkthroughOf(const std::string& episode) {
-    return fs::path(GLIM_SOURCE_DIR) / "content" / episode / "walkthrough" / "full.txt";
-}
+using glim_test::episodesWithWalkthroughs;
+using glim_test::walkthroughOf;
 
 // The episode's embedded text table, language code to texts.
 nlohmann::json textTable(const std::string& episode) {
@@ -159,8 +159,7 @@ TEST_P(Walkthrough, PlaysFromTheStartScreenToTheEnding) {
 // One run per language of each episode that ships a walkthrough.
 std::vector<Run> runs() {
     std::vector<Run> out;
-    for (const std::string& name : glim::episodeNames()) {
-        if (!fs::exists(walkthroughOf(name))) continue;
+    for (const std::string& name : episodesWithWalkthroughs()) {
         nlohmann::json table = textTable(name);
         if (!table.is_object()) continue;
         for (const auto& [code, texts] : table.items()) out.push_back({name, std::stoi(code)});
