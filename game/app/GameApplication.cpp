@@ -5,6 +5,7 @@
 #include "engine/platform/WallClock.h"
 #include "engine/resources/FrameCache.h"
 #include "engine/scene/Stage.h"
+#include "engine/services/FileSystem.h"
 #include "game/app/DesignResolution.h"
 #include "game/app/SearchPaths.h"
 #include "game/app/StartScene.h"
