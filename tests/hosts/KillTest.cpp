@@ -157,19 +157,23 @@ private:
 struct Step {
     StoreRows store;         // the store file once the answer came
     bool inEpisode = false;  // an episode scene runs (the start screen is behind)
-    bool bareRoom = false;   // an episode room with nothing over it, nothing selected, nothing animating
+    bool bareRoom = false;   // an episode room with nothing over it and nothing animating
     double seconds = 0;      // how long the command took
+    std::string room;        // the room shown, "" outside the episode
+    std::string selection;   // the item selected: not saved, so a restart selects it again
 };
 
 // Whether the game shows a room and nothing else that a restart would not show again: no close-up, no
-// selection, no animation, and none of the room screen's overlays (menu, preview, help, first-run
-// dialogue, hint pop-up). The overlays are the room engine's own node names.
-bool isBareRoom(Game& game, bool& inEpisode) {
+// animation, and none of the room screen's overlays (menu, preview, help, first-run dialogue, hint
+// pop-up). The overlays are the room engine's own node names. A selected item does not count: the
+// player selects it again (players walk from room to room with an item in hand).
+bool isBareRoom(Game& game, Step& step) {
     const auto state = game.command("state");
-    inEpisode = state && state->value("ok", false);
-    if (!inEpisode) return false;
-    if ((*state)["top"] != (*state)["room"] || (*state)["selection"] != "" || (*state)["animating"] != false ||
-        (*state)["itemPoping"] != false)
+    step.inEpisode = state && state->value("ok", false);
+    if (!step.inEpisode) return false;
+    step.room = (*state).value("room", "");
+    step.selection = (*state).value("selection", "");
+    if ((*state)["top"] != (*state)["room"] || (*state)["animating"] != false || (*state)["itemPoping"] != false)
         return false;
     for (const char* overlay : {"menu_panel", "preview_panel", "help_panel", "newbie_panel", "btn_answer"}) {
         const auto node = game.command(std::string("node ") + overlay);
@@ -189,6 +193,8 @@ TEST_P(KillTest, AKilledGameKeepsTheStoreOfACompletedCommandAndCanStillBeFinishe
     const std::string episode = GetParam();
     const std::vector<std::string> commands = commandsOf(episode);
     ASSERT_GT(commands.size(), 2u);
+    const std::string ending = glim_test::endingRoomOf(episode);
+    ASSERT_FALSE(ending.empty()) << "add the ending room of " << episode << " to tests/hosts/Walkthroughs.h";
 
     // The reference run; steps[0] is the store before the first command, steps[i + 1] after command i.
     std::vector<Step> steps;
@@ -203,10 +209,10 @@ TEST_P(KillTest, AKilledGameKeepsTheStoreOfACompletedCommandAndCanStillBeFinishe
             const double took = std::chrono::duration<double>(Clock::now() - t0).count();
             ASSERT_TRUE(a && a->value("ok", false)) << commands[i] << " -> " << (a ? a->dump() : "no answer");
             Step step{readStore(data.path()), false, false, took};
-            step.bareRoom = isBareRoom(game, step.inEpisode);
+            step.bareRoom = isBareRoom(game, step);
             steps.push_back(std::move(step));
         }
-        ASSERT_EQ(game.command("state").value_or(Json())["room"], "UI_End");
+        ASSERT_EQ(game.command("state").value_or(Json())["room"], ending);
     }
     // The commands that open the episode from its start screen, which a restart plays again first.
     std::size_t opened = 1;
@@ -243,10 +249,10 @@ TEST_P(KillTest, AKilledGameKeepsTheStoreOfACompletedCommandAndCanStillBeFinishe
         for (std::size_t s = opened; s < steps.size() && !resume; ++s)
             if (steps[s].bareRoom && steps[s].store == left) resume = s;
         // Killed inside a close-up, after it had changed the store: the player opens it again from the room
-        // it was opened from, and plays on from there.
+        // it was opened from (the room the store names), and plays on from there.
         if (!resume)
             for (std::size_t s = *completed; s >= opened && !resume; --s)
-                if (steps[s].bareRoom) resume = s;
+                if (steps[s].bareRoom && steps[s].room == steps[*completed].room) resume = s;
         // Killed before the episode opened: the walkthrough from its start screen.
         if (!resume) resume = 0;
         Game game(episode, data.path());
@@ -255,12 +261,16 @@ TEST_P(KillTest, AKilledGameKeepsTheStoreOfACompletedCommandAndCanStillBeFinishe
                 const auto a = game.command(commands[c]);
                 ASSERT_TRUE(a && a->value("ok", false)) << commands[c] << " -> " << (a ? a->dump() : "no answer");
             }
+        if (!steps[*resume].selection.empty()) {
+            const auto a = game.command("select " + steps[*resume].selection);
+            ASSERT_TRUE(a && a->value("ok", false)) << "select " << steps[*resume].selection;
+        }
         for (std::size_t c = *resume; c < commands.size(); ++c) {
             const auto a = game.command(commands[c]);
             ASSERT_TRUE(a && a->value("ok", false))
                 << "resumed at line " << *resume << ": " << commands[c] << " -> " << (a ? a->dump() : "no answer");
         }
-        EXPECT_EQ(game.command("state").value_or(Json())["room"], "UI_End");
+        EXPECT_EQ(game.command("state").value_or(Json())["room"], ending);
         ++finished;
     }
     std::cout << "[ killtest ] " << episode << ": " << kills << " kills over " << commands.size()

@@ -21,4 +21,11 @@ inline std::vector<std::string> episodesWithWalkthroughs() {
     return out;
 }
 
+// The room a finished walkthrough ends in; "" for an episode not listed yet (its tests say so).
+inline std::string endingRoomOf(const std::string& episode) {
+    if (episode == "Testbed") return "UI_End";
+    if (episode == "Sleepy2019") return "s06";
+    return "";
+}
+
 }  // namespace glim_test
