@@ -16,16 +16,6 @@ namespace {
 constexpr const char* kBellItem = "s04_p05_bell_i.png";
 constexpr const char* kBellPlaced = "used_s04_p05_bell_i";
 
-bool hasRequirement(JSONNode* requires_, const std::string& name) {
-    if (!requires_) return false;
-    const std::size_t n = requires_->size();
-    for (std::size_t i = 0; i < n; ++i) {
-        JSONNode* r = requires_->objectAt(static_cast<unsigned>(i), false);
-        if (r && r->as_string() == name) return true;
-    }
-    return false;
-}
-
 std::string bellName(int i) { return "s02_p08_bell_" + std::to_string(i); }
 
 }  // namespace
@@ -34,7 +24,7 @@ void Sleepy2019::setUpBellLock(eng::Node* root, const std::string& name) {
     setTempPWD("");
     auto* panel = room::find<eng::Panel>(root, "game_panel");
     if (!panel) return;
-    const bool placed = hasRequirement(getHadRequires(), kBellPlaced);
+    const bool placed = hasRequire(kBellPlaced);
     if (!placed) {
         panel->setTouchEnabled(true);
         room::onTap(panel, [this, panel](eng::Widget*) { placeBell(panel); });
