@@ -195,7 +195,8 @@ class BalanceTest : public EpisodeTest {
 public:
     void SetUp() override {
         EpisodeTest::SetUp();
-        SceneNode game = SceneNode("Panel", "game_panel").size(750, 1000).pos(0, 100).script(R"({"params":["s02_p05_open"]})");
+        SceneNode game = SceneNode("Panel", "game_panel").size(750, 1000).pos(0, 100).touch(true)
+                             .script(R"({"params":["s02_p05_open"]})");
         game.add(image("balance_ganzi", 2 * kHalf, 20).pos(kBeamX, kBeamY),
                  SceneNode("Panel", "balance_cheng0").size(120, 80).anchor(0.5, 0.5).pos(kBeamX - kHalf, kBeamY),
                  SceneNode("Panel", "balance_cheng1").size(120, 80).anchor(0.5, 0.5).pos(kBeamX + kHalf, kBeamY)
@@ -321,7 +322,7 @@ TEST_F(BalanceTest, TheRunOfPansSurvivesWhileItOccursInTheCode) {
             EXPECT_EQ(h->getTempPWD(), c.runs[i]) << "after tap " << i + 1;
         }
         EXPECT_EQ(opened(), c.opens);
-        EXPECT_EQ(dynamic_cast<eng::Widget*>(find("game_panel"))->isTouchEnabled(), false);
+        EXPECT_EQ(dynamic_cast<eng::Widget*>(find("game_panel"))->isTouchEnabled(), !c.opens);
     }
 }
 
