@@ -11,6 +11,7 @@
 #include "engine/ui/Panel.h"
 #include "game/data/JSONNode.h"
 #include "game/episodes/halloween/Halloween.h"
+#include "game/episodes/shared/TapRun.h"
 #include "game/room/RoomSupport.h"
 
 namespace {
@@ -83,13 +84,7 @@ void weigh(Halloween& h, const Balance& b, eng::Widget* pan, eng::Node* root, co
     const int side = static_cast<int>(pan->getUserInt());
     b.move(side == 0 ? -1 : 1, true);
     room::playEffect("code_panel.mp3");
-    const std::string run = h.getTempPWD() + std::to_string(side);
-    if (std::string(Halloween::kBalanceCode).find(run) == std::string::npos) {
-        h.setTempPWD("");
-        return;
-    }
-    h.setTempPWD(run);
-    if (run != Halloween::kBalanceCode) return;
+    if (!episodes::extendTapRun(h, Halloween::kBalanceCode, side)) return;
     // Opened: the pans stay still from now on, so the lock's script cannot run a second time.
     *b.opened = true;
     b.game->setTouchEnabled(false);

@@ -8,6 +8,7 @@
 #include "engine/ui/ImageView.h"
 #include "engine/ui/Panel.h"
 #include "game/data/JSONNode.h"
+#include "game/episodes/shared/TapRun.h"
 #include "game/episodes/sleepy2019/Sleepy2019.h"
 #include "game/room/RoomSupport.h"
 
@@ -61,13 +62,7 @@ void Sleepy2019::ringBell(eng::Widget* bell, eng::Panel* panel, eng::Node* root,
     bell->runAction(eng::Sequence::create(swing));
     room::playEffect("bell.mp3");
 
-    const std::string run = getTempPWD() + std::to_string(bell->getUserInt());
-    if (std::string(kMelody).find(run) == std::string::npos) {
-        setTempPWD("");
-        return;
-    }
-    setTempPWD(run);
-    if (run != kMelody) return;
+    if (!episodes::extendTapRun(*this, kMelody, static_cast<int>(bell->getUserInt()))) return;
     panel->setTouchEnabled(false);
     eng::Retained<JSONNode> script(JSONNode::parse(panel->getCustomData()));
     dealPanelJSON(script, root, name, nullptr);
