@@ -217,7 +217,8 @@ protected:
     // cannot be loaded. playCloseUp starts its timeline by the name conventions and binds its nodes: at
     // once, or, for a one-shot animation, when the animation reaches its last frame. `extra.starting`
     // sees the one-shot timeline before it runs; `extra.ended` runs at its last frame, before the binding
-    // (a close-up closed before then never gets there: its close button restores what the episode needs).
+    // (a close-up closed before then never gets there). A one-shot close-up without a timeline is bound at
+    // once and `extra` is not used.
     struct CloseUpAnimation {
         std::function<void(eng::Timeline&)> starting;
         std::function<void()> ended;
