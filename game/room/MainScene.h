@@ -25,7 +25,9 @@
 #include "game/data/JSONNode.h"
 
 namespace eng {
+class Action;
 class Text;
+class Timeline;
 class Widget;
 }  // namespace eng
 
@@ -160,6 +162,10 @@ public:
     void saveTriggersToFile();
     void getRequire(const std::string& name);
     void deleteRequire(const std::string& name);
+    // Whether a requirement of that name has been recorded.
+    bool hasRequire(const std::string& name) const;
+    // Whether `name` is the selected item or a recorded requirement (what a script's "required" asks).
+    bool satisfied(const std::string& name) const { return name == usingItemName_ || hasRequire(name); }
     int getTrigger(const std::string& name);
     void storeNodeStatusToFile(const std::string& sceneName, const std::string& nodeName, bool visible);
     // Erases the episode's progress and returns to its start screen.
@@ -213,6 +219,27 @@ protected:
     bool soundEnabled() const;
     bool musicEnabled() const;
     void playEffect(const std::string& file) const;
+
+    // A close-up in two steps, for episodes that add their own work between them (popNode is both).
+    // openCloseUp lays the scene file over the room with its backdrop and close button; null when it
+    // cannot be loaded. playCloseUp starts its timeline by the name conventions and binds its nodes: at
+    // once, or, for a one-shot animation, when the animation reaches its last frame. `extra.starting`
+    // sees the one-shot timeline before it runs; `extra.ended` runs at its last frame, before the binding
+    // (a close-up closed before then never gets there). A one-shot close-up without a timeline is bound at
+    // once and `extra` is not used.
+    struct CloseUpAnimation {
+        std::function<void(eng::Timeline&)> starting;
+        std::function<void()> ended;
+    };
+    eng::Node* openCloseUp(const std::string& name);
+    eng::Node* playCloseUp(eng::Node* node, const std::string& name, const CloseUpAnimation& extra = {});
+
+    // Keeps `animating` set while `action` runs: an animation stopped before its end (its close-up
+    // closed, its room replaced) would otherwise leave every later tap ignored. The animation's own end
+    // calls releaseAnimating with the returned key before it goes on; when the action is stopped first,
+    // `animating` is cleared and `cutShort` (if any) runs, in the frame after.
+    std::string holdAnimating(eng::Action* action, std::function<void()> cutShort = nullptr);
+    void releaseAnimating(const std::string& key);
 
     // Remembers which scene name a tree added to the room view was loaded from. Pointers are only
     // compared with the room view's live children, never followed.

@@ -1,5 +1,6 @@
 // MainScene: the node-script interpreter. One run takes the keys in a fixed order; an "anim" animation
-// and fades end the run early and run the rest of the script again when they are over.
+// and fades end the run early and run the rest of the script again when they are over; `animating` holds
+// other scripts back meanwhile.
 #include <string>
 
 #include "engine/base/WarningLog.h"
@@ -19,7 +20,7 @@
 namespace {
 
 constexpr float kFadeSeconds = 0.5f;
-// Names the watch over each running "anim" (main thread only).
+// Names the watch over each held animation (main thread only).
 unsigned animGuardCount = 0;
 
 void playSounds(JSONNode* script, const char* key) {
@@ -28,18 +29,6 @@ void playSounds(JSONNode* script, const char* key) {
     const std::size_t n = list->size();
     for (std::size_t i = 0; i < n; ++i)
         if (JSONNode* s = list->objectAt(static_cast<unsigned>(i), false)) room::playEffect(s->as_string());
-}
-
-// Whether `name` is the selected item or one of the satisfied requirements.
-bool satisfied(const std::string& name, const std::string& usingItem, JSONNode* hadRequires) {
-    if (name == usingItem) return true;
-    if (!hadRequires) return false;
-    const std::size_t n = hadRequires->size();
-    for (std::size_t i = 0; i < n; ++i) {
-        JSONNode* r = hadRequires->objectAt(static_cast<unsigned>(i), false);
-        if (r && r->as_string() == name) return true;
-    }
-    return false;
 }
 
 std::vector<std::string> strings(JSONNode* script, const std::string& key) {
@@ -109,7 +98,7 @@ void MainScene::dealPanelJSON(JSONNode* script, eng::Node* root, const std::stri
         const std::size_t n = required->size();
         for (std::size_t i = 0; i < n; ++i) {
             JSONNode* e = required->objectAt(static_cast<unsigned>(i), false);
-            if (e && satisfied(e->as_string(), usingItemName_, hadRequires_)) any = true;
+            if (e && satisfied(e->as_string())) any = true;
             else all = false;
         }
         const bool goOnAnyway = room::flag(script, "success_one_can_go");
@@ -152,28 +141,17 @@ void MainScene::dealPanelJSON(JSONNode* script, eng::Node* root, const std::stri
         eng::Retained<eng::Node> rootRef(root);
         eng::Retained<eng::Object> senderRef(sender);
         eng::Node* animNode = node;
-        const std::string guardKey = "MainScene::animGuard" + std::to_string(++animGuardCount);
+        // A timeline stopped before its last frame never calls back; the rest of the script is then
+        // dropped with the tree it belonged to, and the guard lets taps through again.
+        const std::string guardKey = holdAnimating(t);
         t->setLastFrameCallback([this, t, animNode, rest, rootRef, sceneName, senderRef, guardKey] {
-            unschedule(guardKey);
-            setAnimating(false);
+            releaseAnimating(guardKey);
             eng::Retained<eng::Timeline> self(t);
             t->clearLastFrameCallback();
             animNode->stopAction(t);
             eng::Retained<JSONNode> again(JSONNode::parse(rest));
             dealPanelJSON(again, rootRef, sceneName, senderRef);
         });
-        // A timeline that is stopped before its last frame (its close-up was closed, its room replaced)
-        // never calls back; without this guard `animating` would stay set and every later tap would be
-        // ignored. The rest of the script is dropped with the tree it belonged to.
-        eng::Retained<eng::Timeline> watched(t);
-        schedule(
-            [this, watched, guardKey](float) {
-                if (watched->getTarget()) return;
-                unschedule(guardKey);
-                setAnimating(false);
-            },
-            0, guardKey);
-        setAnimating(true);
         node->runAction(t);
         return;
     }
@@ -305,7 +283,7 @@ void MainScene::dealPanelJSON(JSONNode* script, eng::Node* root, const std::stri
     for (int n = 0;; ++n) {
         const std::string key = "multirequire" + std::to_string(n);
         if (!room::has(script, key.c_str())) break;
-        if (satisfied(room::firstString(script, key.c_str()), usingItemName_, hadRequires_)) {
+        if (satisfied(room::firstString(script, key.c_str()))) {
             if (JSONNode* cb = script->objectForKey(key + "_callback", false)) dealPanelJSON(cb, root, sceneName, sender);
         }
     }
@@ -328,4 +306,26 @@ void MainScene::retireHintKeys(JSONNode* keys) {
     kv.setString(saveKey(savekey::kCurrentAnswer), currentAnswer_);
     kv.setString(saveKey(savekey::kCurrentHint), currentHint_);
     kv.flush();
+}
+
+std::string MainScene::holdAnimating(eng::Action* action, std::function<void()> cutShort) {
+    const std::string key = "MainScene::animGuard" + std::to_string(++animGuardCount);
+    eng::Retained<eng::Action> watched(action);
+    // Checked from the next frame on: the action is handed to its node after this call.
+    schedule(
+        [this, watched, key, cutShort = std::move(cutShort)](float) {
+            if (watched->getTarget()) return;
+            const auto then = cutShort;  // unschedule destroys this callback
+            unschedule(key);
+            setAnimating(false);
+            if (then) then();
+        },
+        0, key);
+    setAnimating(true);
+    return key;
+}
+
+void MainScene::releaseAnimating(const std::string& key) {
+    unschedule(key);
+    setAnimating(false);
 }

@@ -58,6 +58,16 @@ void MainScene::getRequire(const std::string& name) {
     saveRequiresToFile();
 }
 
+bool MainScene::hasRequire(const std::string& name) const {
+    if (!hadRequires_) return false;
+    const std::size_t n = hadRequires_->size();
+    for (std::size_t i = 0; i < n; ++i) {
+        JSONNode* r = hadRequires_->objectAt(static_cast<unsigned>(i), false);
+        if (r && r->as_string() == name) return true;
+    }
+    return false;
+}
+
 void MainScene::deleteRequire(const std::string& name) {
     if (!hadRequires_) return;
     hadRequires_->pop(std::string_view(name));
