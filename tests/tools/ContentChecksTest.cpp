@@ -94,7 +94,7 @@ TEST(Lint, CommandLine) {
         {"--bogus", 2, "unknown option --bogus"},
         {"NoSuchEpisode", 2, "no episode folder"},
         {"--content /nonexistent/content", 2, "no content folder"},
-        {"--content", 2, "--content needs a folder"},
+        {"--content", 2, "--content needs a value"},
     };
     for (const Case& c : cases) {
         auto r = run(lint(c.args));

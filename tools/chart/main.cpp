@@ -5,8 +5,6 @@
 //
 // Writes FILE.dot, FILE.svg and FILE.png. Exit status: 0 written and the hint order is valid, 1 written
 // but the hint order is not, 2 bad command line, unreadable content or Graphviz failing.
-#include <sys/wait.h>
-
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -15,6 +13,7 @@
 
 #include "tools/content/ContentFolder.h"
 #include "tools/content/PuzzleChart.h"
+#include "tools/content/ToolCommandLine.h"
 
 namespace {
 
@@ -30,39 +29,20 @@ const char* kUsage =
     "  --help          this text\n"
     "Exit status: 0 the hint order is valid, 1 it is not, 2 bad command line, content or Graphviz.\n";
 
-int usageError(const std::string& message) {
-    std::fprintf(stderr, "glimmerhold-chart: %s\n%s", message.c_str(), kUsage);
-    return 2;
-}
-
-std::string shellQuote(const std::string& s) {
-    std::string out = "'";
-    for (char c : s) out += c == '\'' ? std::string("'\\''") : std::string(1, c);
-    return out + "'";
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
-    std::string content = tools::defaultContentDir(), output, episode;
-    for (int i = 1; i < argc; ++i) {
-        const std::string arg = argv[i];
-        if (arg == "--help" || arg == "-h") {
-            std::fputs(kUsage, stdout);
-            return 0;
-        } else if (arg == "--content" || arg == "-o") {
-            if (i + 1 >= argc || argv[i + 1][0] == '\0' || std::string(argv[i + 1]).rfind("--", 0) == 0)
-                return usageError(arg + " needs a value");
-            (arg == "--content" ? content : output) = argv[++i];
-        } else if (!arg.empty() && arg[0] == '-') {
-            return usageError("unknown option " + arg);
-        } else if (episode.empty()) {
-            episode = arg;
-        } else {
-            return usageError("one episode at a time");
-        }
+    std::string error;
+    auto args = tools::parseToolArgs(argc, argv, {"--content", "-o"}, error);
+    auto usageError = [](const std::string& m) { return tools::toolUsageError("glimmerhold-chart", kUsage, m); };
+    if (!args) return usageError(error);
+    if (args->help) {
+        std::fputs(kUsage, stdout);
+        return 0;
     }
-    if (episode.empty()) return usageError("name the episode to chart");
+    if (args->words.size() != 1) return usageError(args->words.empty() ? "name the episode to chart" : "one episode at a time");
+    const std::string content = args->value("--content", tools::defaultContentDir()), output = args->value("-o", ""),
+                      episode = args->words.front();
     if (output.empty()) return usageError("name the chart with -o FILE.svg");
     if (fs::path(output).extension() != ".svg") return usageError("the chart is an SVG file: -o FILE.svg");
     std::error_code ec;
@@ -84,9 +64,8 @@ int main(int argc, char** argv) {
         }
     }
     for (const auto& [format, file] : {std::pair{"svg", svg}, std::pair{"png", png}}) {
-        const std::string cmd = std::string("dot -T") + format + " -o " + shellQuote(file.string()) + " " + shellQuote(dotFile.string());
-        const int status = std::system(cmd.c_str());
-        if (status == -1 || !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+        const std::string cmd = std::string("dot -T") + format + " -o " + tools::shellQuote(file.string()) + " " + tools::shellQuote(dotFile.string());
+        if (!tools::runShell(cmd)) {
             std::fprintf(stderr, "glimmerhold-chart: Graphviz failed on %s (is Debian's graphviz installed? scripts/setup installs it)\n",
                          dotFile.c_str());
             return 2;

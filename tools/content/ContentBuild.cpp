@@ -1,8 +1,6 @@
 // ContentBuild: the build tree, or a small CMake project over GlimContent.cmake.
 #include "tools/content/ContentBuild.h"
 
-#include <sys/wait.h>
-
 #include <cstdio>
 #include <filesystem>
 #include <functional>
@@ -10,6 +8,7 @@
 #include <sstream>
 
 #include "tools/content/ContentFolder.h"
+#include "tools/content/ToolCommandLine.h"
 
 namespace fs = std::filesystem;
 
@@ -17,16 +16,9 @@ namespace tools {
 
 namespace {
 
-std::string shellQuote(const std::string& s) {
-    std::string out = "'";
-    for (char c : s) out += c == '\'' ? std::string("'\\''") : std::string(1, c);
-    return out + "'";
-}
-
 // Runs a command with its output in `log`; true when it exits with 0.
 bool runLogged(const std::string& command, const fs::path& log) {
-    const int status = std::system((command + " >" + shellQuote(log.string()) + " 2>&1").c_str());
-    return status != -1 && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    return runShell(command + " >" + shellQuote(log.string()) + " 2>&1");
 }
 
 std::string tail(const fs::path& log, std::size_t lines) {

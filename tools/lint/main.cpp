@@ -10,6 +10,7 @@
 
 #include "tools/content/ContentFolder.h"
 #include "tools/content/EpisodeLint.h"
+#include "tools/content/ToolCommandLine.h"
 
 namespace {
 
@@ -21,32 +22,20 @@ const char* kUsage =
     "  --help          this text\n"
     "Exit status: 0 no errors, 1 errors found, 2 bad command line or missing content.\n";
 
-int usageError(const std::string& message) {
-    std::fprintf(stderr, "glimmerhold-lint: %s\n%s", message.c_str(), kUsage);
-    return 2;
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
     namespace fs = std::filesystem;
-    std::string content = tools::defaultContentDir();
-    std::vector<std::string> episodes;
-    for (int i = 1; i < argc; ++i) {
-        const std::string arg = argv[i];
-        if (arg == "--help" || arg == "-h") {
-            std::fputs(kUsage, stdout);
-            return 0;
-        } else if (arg == "--content") {
-            if (i + 1 >= argc || argv[i + 1][0] == '\0' || std::string(argv[i + 1]).rfind("--", 0) == 0)
-                return usageError("--content needs a folder");
-            content = argv[++i];
-        } else if (!arg.empty() && arg[0] == '-') {
-            return usageError("unknown option " + arg);
-        } else {
-            episodes.push_back(arg);
-        }
+    std::string error;
+    auto args = tools::parseToolArgs(argc, argv, {"--content"}, error);
+    auto usageError = [](const std::string& m) { return tools::toolUsageError("glimmerhold-lint", kUsage, m); };
+    if (!args) return usageError(error);
+    if (args->help) {
+        std::fputs(kUsage, stdout);
+        return 0;
     }
+    const std::string content = args->value("--content", tools::defaultContentDir());
+    std::vector<std::string> episodes = args->words;
     std::error_code ec;
     if (!fs::is_directory(content, ec)) return usageError("no content folder " + content);
     if (!fs::is_directory(fs::path(content) / "lobby", ec))

@@ -17,6 +17,7 @@
 #include "tools/content/EpisodeData.h"
 #include "tools/content/EpisodeSolver.h"
 #include "tools/content/GameSession.h"
+#include "tools/content/ToolCommandLine.h"
 
 namespace {
 
@@ -34,11 +35,6 @@ const char* kUsage =
     "  --work DIR        where to build content that is not the repository's (default: a temporary folder)\n"
     "  --help            this text\n"
     "Exit status: 0 finishable with no soft-lock, 1 not, 2 bad command line or content.\n";
-
-int usageError(const std::string& message) {
-    std::fprintf(stderr, "glimmerhold-solve: %s\n%s", message.c_str(), kUsage);
-    return 2;
-}
 
 void say(const std::string& line) { std::fprintf(stderr, "glimmerhold-solve: %s\n", line.c_str()); }
 
@@ -63,46 +59,30 @@ std::string replay(const std::vector<std::string>& lines, const std::string& epi
 }  // namespace
 
 int main(int argc, char** argv) {
-    std::string content = tools::defaultContentDir(), output, work, episode;
-    tools::SolveOptions options;
-    for (int i = 1; i < argc; ++i) {
-        const std::string arg = argv[i];
-        auto value = [&](const char* what) -> const char* {
-            if (i + 1 >= argc || argv[i + 1][0] == '\0' || std::string(argv[i + 1]).rfind("--", 0) == 0) return nullptr;
-            (void)what;
-            return argv[++i];
-        };
-        if (arg == "--help" || arg == "-h") {
-            std::fputs(kUsage, stdout);
-            return 0;
-        } else if (arg == "--content" || arg == "-o" || arg == "--work" || arg == "--ending" || arg == "--max-states") {
-            const char* v = value(arg.c_str());
-            if (!v) return usageError(arg + " needs a value");
-            if (arg == "--content") content = v;
-            else if (arg == "-o") output = v;
-            else if (arg == "--work") work = v;
-            else if (arg == "--ending") options.endingScene = v;
-            else {
-                char* end = nullptr;
-                const long long n = std::strtoll(v, &end, 10);
-                if (!end || *end || n < 1) return usageError("--max-states needs a whole number above 0");
-                options.maxStates = static_cast<std::size_t>(n);
-            }
-        } else if (!arg.empty() && arg[0] == '-') {
-            return usageError("unknown option " + arg);
-        } else if (episode.empty()) {
-            episode = arg;
-        } else {
-            return usageError("one episode at a time");
-        }
+    std::string error;
+    auto args = tools::parseToolArgs(argc, argv, {"--content", "-o", "--work", "--ending", "--max-states"}, error);
+    auto usageError = [](const std::string& m) { return tools::toolUsageError("glimmerhold-solve", kUsage, m); };
+    if (!args) return usageError(error);
+    if (args->help) {
+        std::fputs(kUsage, stdout);
+        return 0;
     }
-    if (episode.empty()) return usageError("name the episode to solve");
+    if (args->words.size() != 1) return usageError(args->words.empty() ? "name the episode to solve" : "one episode at a time");
+    const std::string content = args->value("--content", tools::defaultContentDir()), output = args->value("-o", ""),
+                      work = args->value("--work", ""), episode = args->words.front();
+    tools::SolveOptions options;
+    options.endingScene = args->value("--ending", options.endingScene);
+    if (args->values.count("--max-states")) {
+        char* end = nullptr;
+        const long long n = std::strtoll(args->values["--max-states"].c_str(), &end, 10);
+        if (!end || *end || n < 1) return usageError("--max-states needs a whole number above 0");
+        options.maxStates = static_cast<std::size_t>(n);
+    }
     std::error_code ec;
     if (!fs::is_directory(fs::path(content) / episode, ec)) return usageError("no episode folder " + (fs::path(content) / episode).string());
     const tools::ContentFolder folder = tools::ContentFolder::read((fs::path(content) / episode).string());
     for (const auto& p : folder.problems) say("warning: " + p.toString());
 
-    std::string error;
     say("building the content of " + episode);
     auto resources = tools::builtResources(content, episode, work, error);
     if (!resources) {
