@@ -305,11 +305,19 @@ private:
                 add(true, at("btnimagecount"), subject("btnimagecount"), "needs one count for each of the " + std::to_string(names.size()) + " inputs");
             for (std::size_t k = 0; k < names.size() && counts.is_array() && k < counts.size(); ++k) {
                 const int n = counts[k].is_number_integer() ? counts[k].get<int>() : 0;
+                // The game formats the name with the picture number; only one "%d" is safe to hand it.
+                const std::size_t conversion = names[k].find("%d");
+                if (conversion == std::string::npos || names[k].find('%', conversion + 2) != std::string::npos ||
+                    names[k].find('%') != conversion) {
+                    add(true, at("btnimagenames"), subject("btnimagenames"),
+                        inQuotes(names[k]) + " must hold exactly one \"%d\" (the picture number) and no other %");
+                    continue;
+                }
                 for (int i = 0; i < n; ++i) {
-                    char buf[512];
-                    std::snprintf(buf, sizeof buf, names[k].c_str(), i);
-                    if (!frameExists(std::string("img/items/") + buf))
-                        add(true, at("btnimagenames"), subject("btnimagenames"), std::string("no atlas frame img/items/") + buf);
+                    std::string picture = names[k];
+                    picture.replace(conversion, 2, std::to_string(i));
+                    if (!frameExists("img/items/" + picture))
+                        add(true, at("btnimagenames"), subject("btnimagenames"), "no atlas frame img/items/" + picture);
                 }
             }
         }
