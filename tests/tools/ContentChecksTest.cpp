@@ -63,6 +63,7 @@ TEST(Lint, EveryFaultOfADamagedCopyIsNamedWithItsPlace) {
     ja["info1"] = std::string("ここはどこ？この古い家の扉が後ろで閉まってしまった。どうにかして外に出る道を探さなければならない。"
                               "書斎と廊下のどこかに、きっと出口の手がかりが隠されているはずだ。よく見て回ろう。時計も本棚も絵も怪しい。");
     ja.erase("tip_coat");
+    fs::remove(copy.path("art/items/battery_p.svg"));  // the battery's preview picture
     tooltest::writeText(copy.path("texts/9.json"), ja.dump(1));
 
     auto r = run(lint("--content " + shellQuote(copy.content())));
@@ -77,6 +78,7 @@ TEST(Lint, EveryFaultOfADamagedCopyIsNamedWithItsPlace) {
         {"item never given", R"(s01\.scene\.json:\d+:\d+: error: item "coin_i\.png": is needed here but no script gives it)"},
         {"unknown key", R"(s00\.scene\.json:\d+:\d+: error: node "books", key "hidde": the game does not read this key \(did you mean "hide"\?\))"},
         {"text too long", R"(texts/9\.json:\d+:\d+: error: key "info1" \(language 9\): the text overflows: .*dialogue_text)"},
+        {"picture missing from the atlas", R"(s01\.scene\.json:\d+:\d+: error: node "battery", key "item": no preview picture: atlas frame img/items/battery_p\.png is missing)"},
         {"key missing in a language", R"(texts/9\.json:\d+:\d+: error: key "tip_coat": missing in language 9 \(language 0 has it\))"},
     };
     for (const Expected& e : expected)
@@ -133,6 +135,8 @@ TEST(Solve, TestbedEndsAndItsWalkthroughReplaysInTheGame) {
     EXPECT_NE(r.output.find("ending: reached"), std::string::npos) << r.output;
     EXPECT_NE(r.output.find("soft-locks: none"), std::string::npos) << r.output;
     EXPECT_NE(r.output.find("explored"), std::string::npos) << "progress is printed while it works";
+    // Every lock kind and the wheel puzzle were played: each shows what it hides, so nothing stays unseen.
+    EXPECT_EQ(r.output.find("dead content"), std::string::npos) << r.output;
 
     // The executable plays the walkthrough: every answer ok, and the last `state` shows the ending.
     auto replay = run(std::string(GLIM_GLIMMERHOLD) + " --headless --episode Testbed --script " + shellQuote(dir / "walk.txt"));

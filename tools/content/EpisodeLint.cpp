@@ -34,22 +34,35 @@ std::vector<std::string> asVector(const Set& s) {
     return std::vector<std::string>(s.begin(), s.end());
 }
 
-// The texts the room screen puts into boxes of a fixed size: the first-run dialogue, the help page and
-// the hint offer. A longer text runs out of its box (a Text) or past its button (a title).
+// The texts the game puts into boxes of a fixed size: the room screen's first-run dialogue, help page and
+// hint offer (every episode), and the scene texts and ending dialogues that episode classes set (only
+// where the episode has that scene). A longer text runs out of its box (a Text) or past its button (a
+// title). A box without a fixed size (no areaSize) grows with its text and is not checked.
 struct FixedBox {
+    const char* episode;  // "" for every episode
     const char* scene;
     const char* node;
     std::vector<std::string> keys;
 };
 const std::vector<FixedBox>& fixedBoxes() {
     static const std::vector<FixedBox> boxes = {
-        {"main_scene", "dialogue_text", {"info1", "info2", "info3", "info4"}},
-        {"main_scene", "icon_tap_text", {"help_1"}},
-        {"main_scene", "icon_2tap_text", {"help_2"}},
-        {"main_scene", "icon_hint_text", {"help_3"}},
-        {"UI_hint_answer_content", "content_text", {"hint_text"}},
-        {"UI_hint_answer_content", "btn_cancle", {"cancel"}},
-        {"UI_hint_answer_content", "btn_ok", {"play"}},
+        {"", "main_scene", "dialogue_text", {"info1", "info2", "info3", "info4"}},
+        {"", "main_scene", "icon_tap_text", {"help_1"}},
+        {"", "main_scene", "icon_2tap_text", {"help_2"}},
+        {"", "main_scene", "icon_hint_text", {"help_3"}},
+        {"", "UI_hint_answer_content", "content_text", {"hint_text"}},
+        {"", "UI_hint_answer_content", "btn_cancle", {"cancel"}},
+        {"", "UI_hint_answer_content", "btn_ok", {"play"}},
+        {"Hanabi", "s00", "s00_tips", {"info2"}},
+        {"Summer", "s00", "s00_tips", {"info2"}},
+        {"School2019", "s00_p01", "s00_p03_hint", {"info6"}},
+        {"School2019", "s02_p05", "s02_p05_hint", {"info5"}},
+        {"LoveStory", "s00_p01", "s00_p03_hint", {"info4"}},
+        {"Halloween", "s00_p03_over", "s05_dialog", {"info6", "info7"}},
+        {"NewYear2019", "s00_p03_over", "s05_dialog", {"info6", "info7"}},
+        {"LoveStory", "s00_p01_over", "s05_dialog", {"info5", "info6"}},
+        {"School2019", "s02_garden_p03_over", "end_dialog", {"info7", "info8"}},
+        {"Sleepy2019", "s06", "s06_dialog", {"info5", "info6", "info7", "info8", "info9"}},
     };
     return boxes;
 }
@@ -478,8 +491,9 @@ private:
             if (f->ok() && f->doc.is_array())
                 for (std::size_t i = 0; i < f->doc.size(); ++i)
                     if (f->doc[i].is_string() && !retired.count(f->doc[i].get<std::string>()))
-                        add(true, f->place(pointerJoin("", i)), "key " + inQuotes(f->doc[i].get<std::string>()),
-                            "no script and no combination retires it, so its hint stays up for ever");
+                        // a warning: an episode class may retire it from a script written in its code
+                        add(false, f->place(pointerJoin("", i)), "key " + inQuotes(f->doc[i].get<std::string>()),
+                            "no scene script and no combination retires it, so unless the episode's code does, its hint stays up for ever");
 
         const SourceFile& pictures = ep_.data.at("hint_pictures");
         if (pictures.ok()) {
@@ -537,6 +551,7 @@ private:
             return;
         }
         for (const FixedBox& box : fixedBoxes()) {
+            if (*box.episode && ep_.name != box.episode) continue;
             auto sceneIt = scenes_.find(box.scene);
             if (sceneIt == scenes_.end()) continue;
             auto nodeIt = sceneIt->second.pointers.find(box.node);
