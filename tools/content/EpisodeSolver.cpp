@@ -46,7 +46,12 @@ std::vector<std::string> textsOf(JSONNode* node) {
 struct Move {
     std::string what;                   // in words, for comments and reports
     std::vector<std::string> commands;  // driver lines
+    // A widget that game code gave a tap handler of its own (a dialogue panel, a bell): tapped again and
+    // again, up to kRepeats times, until something is saved or what can be tapped changes.
+    bool repeat = false;
 };
+
+constexpr int kRepeats = 12;
 
 struct StateRecord {
     Capture capture;
@@ -152,8 +157,27 @@ private:
         const std::vector<std::string> commands = move.commands;
         MainScene* before = session_.episode();
         const std::size_t treesBefore = before ? before->openTrees().size() : 0;
+        if (move.repeat) {
+            const std::string key = keyOf(session_.capture());
+            const std::set<std::string> tappable = tappables();
+            move.commands.clear();
+            for (int i = 0; i < kRepeats; ++i) {
+                session_.run(commands.front());
+                move.commands.push_back(commands.front());
+                settle(move, treesBefore);
+                if (!session_.episode() || keyOf(session_.capture()) != key || tappables() != tappable) break;
+            }
+            return;
+        }
         for (const std::string& c : commands) session_.run(c);
         settle(move, treesBefore);
+    }
+
+    // What can be tapped now: the visible clickable nodes and the handler widgets of the open trees.
+    std::set<std::string> tappables() {
+        std::set<std::string> out;
+        for (const Move& m : movesHere(false)) out.insert(m.what);
+        return out;
     }
 
     void settle(Move& move, std::size_t treesBefore) {
@@ -226,9 +250,7 @@ private:
         r.depth = depth;
         MainScene* m = session_.episode();
         if (m) {
-            r.ending = m->currentRoomName() == options_.endingScene ||
-                       (r.capture.progress.count(folder_.name + "game_state") &&
-                        valueText(r.capture.progress.at(folder_.name + "game_state")) == "4");
+            r.ending = isEnding(*m, r.capture);
             const auto order = textsOf(m->getHintOrder());
             if (!order.empty()) r.firstHint = order.front();
             noteShown(*m);
@@ -287,7 +309,21 @@ private:
         return verb + (sel.empty() ? "" : " with " + sel + " selected");
     }
 
-    std::vector<Move> movesHere() {
+    // Widgets with a tap handler that game code set (an episode's dialogue panel, a bell), outside what
+    // the other moves cover: click panels, locks, close buttons and mini-games played by their rules.
+    void handlerWidgets(eng::Node* n, const std::string& scene, std::vector<Move>& moves, MainScene& m) {
+        if (!n->isVisible()) return;
+        const std::string& name = n->getName();
+        if (name == "click_panel" || name == "click_panel2" || name == "code_panel" || name == "btn_close") return;
+        auto* w = dynamic_cast<eng::Widget*>(n);
+        if (w && w->hasTouchListener() && w->isTouchEnabled() && w->isEnabled()) {
+            Move move{describe(m, "tap " + name + " in " + scene + " until something changes"), {tapCommand(n)}, true};
+            moves.push_back(std::move(move));
+        }
+        for (eng::Node* c : n->getChildren()) handlerWidgets(c, scene, moves, m);
+    }
+
+    std::vector<Move> movesHere(bool puzzles = true) {
         std::vector<Move> moves;
         MainScene* m = session_.episode();
         if (!m) return moves;
@@ -303,7 +339,9 @@ private:
                     moves.push_back({describe(*m, "tap " + c->getName() + " in " + trees[t].second), {tapCommand(c)}});
                 }
             }
+            if (!miniGames_.count(trees[t].second) || !hasMiniGamePlay(trees[t].second)) handlerWidgets(root, trees[t].second, moves, *m);
         }
+        if (!puzzles) return moves;
         if (trees.size() > 1) {
             eng::Node* top = trees.back().first;
             if (eng::Node* close = top->findByName("btn_close"); close && close->isVisibleInTree())
@@ -328,16 +366,30 @@ private:
     }
 
     void expand(int id) {
+        if (states_[id].ending) return;  // the episode is over there
         restoreTo(id);
         std::vector<Move> moves = movesHere();
-        for (Move& move : moves) {
+        for (std::size_t k = 0; k < moves.size(); ++k) {
+            Move move = moves[k];
             restoreTo(id);
+            const std::set<std::string> before = move.repeat ? tappables() : std::set<std::string>();
             perform(move);
             ++moves_;
             current_ = -1;
             MainScene* m = session_.episode();
             if (!m) continue;
             Capture after = session_.capture();
+            if (move.repeat && keyOf(after) == keyOf(states_[id].capture)) {
+                // Nothing saved, but something new can be tapped (a dialogue showed a way on): that tap,
+                // after the same taps, is a move of its own, since a restart would not show it.
+                for (Move& next : movesHere(false))
+                    if (!before.count(next.what) && !next.repeat) {
+                        Move chained{move.what + ", then " + next.what, move.commands, false};
+                        for (const std::string& c : next.commands) chained.commands.push_back(c);
+                        moves.push_back(std::move(chained));
+                    }
+                continue;
+            }
             noteUse(states_[id].capture, after, move);
             const int to = addState(std::move(after), id, move, states_[id].depth + 1);
             if (to != id) edges_[id].push_back(to);
@@ -392,8 +444,10 @@ private:
             out.push_back("# " + states_[path[i]].move.what);
             for (const std::string& c : states_[path[i]].move.commands) out.push_back(c);
         }
+        auto room = states_[firstEnding_].capture.progress.find(folder_.name + "currentScene");
+        report.endingRoom = room == states_[firstEnding_].capture.progress.end() ? folder_.defaultScene : valueText(room->second);
         out.push_back("state");
-        out.push_back("# expect: room " + options_.endingScene);
+        out.push_back("# expect: room " + report.endingRoom);
         report.walkthroughMoves = path.size() - 1;
     }
 
@@ -408,9 +462,13 @@ private:
         return "room " + room + (trees.empty() ? "" : " with " + trees + " open") + ", bag " + bag;
     }
 
+    // The ending: the ending room, a closing scene (a room with the review and more-games buttons that
+    // every episode's last scene has), or the play state "finished".
     bool isEnding(MainScene& m, const Capture& c) const {
         auto it = c.progress.find(folder_.name + "game_state");
-        return m.currentRoomName() == options_.endingScene || (it != c.progress.end() && valueText(it->second) == "4");
+        if (m.currentRoomName() == options_.endingScene || (it != c.progress.end() && valueText(it->second) == "4")) return true;
+        const auto trees = m.openTrees();
+        return !trees.empty() && trees.front().first->findByName("btn_review") && trees.front().first->findByName("btn_moregame");
     }
 
     // Something the move took away: a node hidden for good, an item or a requirement gone.
@@ -513,7 +571,7 @@ private:
                 ++report.softLockedStates;
                 const StateRecord& s = states_[i];
                 if (s.parent >= 0 && good[s.parent] && movesSeen.insert(s.move.what).second && report.softLocks.size() < 8)
-                    record(static_cast<int>(i), true, 0);
+                    record(static_cast<int>(i), notes_.empty(), 0);
             }
             return;
         }
@@ -534,7 +592,8 @@ private:
                                                             "no ending within " + std::to_string(tried) + " states"));
             if (result == Dive::Ending) continue;
             ++report.softLockedStates;
-            if (report.softLocks.size() < 8) record(static_cast<int>(i), result == Dive::Closed, tried);
+            // A mini-game without a solver of its rules may be what the search could not get past.
+            if (report.softLocks.size() < 8) record(static_cast<int>(i), result == Dive::Closed && notes_.empty(), tried);
         }
     }
 

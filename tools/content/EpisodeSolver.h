@@ -5,7 +5,8 @@
 // saved objects does not matter), the selected item and the close-ups open in the room view. From a
 // state the search tries what a player can do: tap each visible clickable node, tap each item of the bar
 // (select, preview, combine), close the topmost close-up, enter a code lock's code (worked out from its
-// script) and play a mini-game through a solver of its own rules. Each move is a few driver commands
+// script), play a mini-game through a solver of its own rules, and tap a widget that game code gave a
+// handler of its own (an ending dialogue) until something changes. Each move is a few driver commands
 // followed by waits until the game is idle again, and the state it leads to is read back from the game.
 //
 // Contract:
@@ -16,7 +17,8 @@
 //    that leads into each first such state. When the search covered every state this is exact. When it
 //    stopped at the state limit, each move that takes something away (hides a node for good, uses up an
 //    item or a requirement) and leads into a state not known to reach the ending gets a search of its own:
-//    proven when that search runs out of states, suspected when it runs out of budget.
+//    proven when that search runs out of states, suspected when it runs out of budget. A soft-lock is
+//    never called proven while a mini-game without a solver of its rules was met (a note says which).
 #pragma once
 
 #include <functional>
@@ -35,7 +37,9 @@ struct SolveOptions {
     // search of their own for an ending, and how many states each may try.
     std::size_t maxDives = 40;
     std::size_t diveStates = 3000;
-    std::string endingScene = "UI_End";  // a room that is the ending (the play state 4 counts too)
+    // A room that is the ending; a closing scene (a room holding "btn_review" and "btn_moregame") and the
+    // play state 4 (finished) end the episode too.
+    std::string endingScene = "UI_End";
     std::function<void(const std::string&)> progress;  // a line now and then while searching
 };
 
@@ -45,6 +49,7 @@ struct SolveReport {
     std::size_t states = 0, moves = 0;
     std::vector<std::string> walkthrough;  // driver command lines, comments included
     std::size_t walkthroughMoves = 0;
+    std::string endingRoom;  // the room the walkthrough ends in
     struct SoftLock {
         std::string move;   // the move that leads there, as a comment line would say it
         std::string state;  // room, bag and what is open, in words

@@ -193,6 +193,12 @@ const std::vector<MiniGamePlay>& plays() {
 
 }  // namespace
 
+bool hasMiniGamePlay(const std::string& name) {
+    for (const MiniGamePlay& p : plays())
+        if (name == p.name) return true;
+    return false;
+}
+
 std::optional<std::vector<std::string>> playMiniGame(MainScene& scene, eng::Node* root, const std::string& name,
                                                      std::string& note) {
     for (const MiniGamePlay& p : plays())

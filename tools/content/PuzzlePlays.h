@@ -27,6 +27,9 @@ std::optional<std::vector<std::string>> playCodeLock(MainScene& scene, eng::Node
 std::optional<std::vector<std::string>> playMiniGame(MainScene& scene, eng::Node* root, const std::string& name,
                                                      std::string& note);
 
+// True when there is a solver of the rules of the mini-game of that name.
+bool hasMiniGamePlay(const std::string& name);
+
 // A driver command that taps `node`: by name when the name finds this very node, else at its centre.
 std::string tapCommand(eng::Node* node);
 

@@ -31,7 +31,8 @@ const char* kUsage =
     "  --content DIR     the content sources (default: the repository's content/)\n"
     "  -o FILE           write the walkthrough to FILE\n"
     "  --max-states N    stop exploring after N states (default 6000)\n"
-    "  --ending SCENE    the room that ends the episode (default UI_End; the play state 4 ends it too)\n"
+    "  --ending SCENE    the room that ends the episode (default UI_End; a room with the review and\n"
+    "                    more-games buttons, and the play state 4, end it too)\n"
     "  --work DIR        where to build content that is not the repository's (default: a temporary folder)\n"
     "  --help            this text\n"
     "Exit status: 0 finishable with no soft-lock, 1 not, 2 bad command line or content.\n";
@@ -106,9 +107,9 @@ int main(int argc, char** argv) {
     int status = 0;
     if (report.endingReached) {
         std::printf("ending: reached in %zu moves\n", report.walkthroughMoves);
-        const std::string why = replay(report.walkthrough, episode, *resources, folder, options.endingScene);
+        const std::string why = replay(report.walkthrough, episode, *resources, folder, report.endingRoom);
         if (why.empty()) {
-            std::printf("walkthrough: replays from the start screen to %s\n", options.endingScene.c_str());
+            std::printf("walkthrough: replays from the start screen to %s\n", report.endingRoom.c_str());
         } else {
             std::printf("walkthrough: does not replay: %s\n", why.c_str());
             status = 1;
@@ -125,7 +126,7 @@ int main(int argc, char** argv) {
             std::printf("walkthrough: written to %s\n", output.c_str());
         }
     } else {
-        std::printf("ending: NOT reached: no explored state shows %s\n", options.endingScene.c_str());
+        std::printf("ending: NOT reached: no explored state shows %s, a closing scene or the play state 4\n", options.endingScene.c_str());
         status = 1;
     }
     if (!report.softLocks.empty()) {
@@ -134,7 +135,8 @@ int main(int argc, char** argv) {
             std::printf("  after \"%s\" (%s): %s\n", s.move.c_str(),
                         s.proven ? (report.complete ? "no reachable state from there ends" :
                                     ("proven: all " + std::to_string(s.searched) + " states from there tried").c_str())
-                                 : ("suspected: no ending within " + std::to_string(s.searched) + " states").c_str(),
+                                 : report.notes.empty() ? ("suspected: no ending within " + std::to_string(s.searched) + " states").c_str()
+                                                        : "suspected: no ending found, but see the notes below",
                         s.state.c_str());
         status = 1;
     } else {
