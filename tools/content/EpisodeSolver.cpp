@@ -339,7 +339,7 @@ private:
                     moves.push_back({describe(*m, "tap " + c->getName() + " in " + trees[t].second), {tapCommand(c)}});
                 }
             }
-            if (!miniGames_.count(trees[t].second) || !hasMiniGamePlay(trees[t].second)) handlerWidgets(root, trees[t].second, moves, *m);
+            if (!miniGames_.count(trees[t].second) || !hasMiniGamePlay(folder_.name, trees[t].second)) handlerWidgets(root, trees[t].second, moves, *m);
         }
         if (!puzzles) return moves;
         if (trees.size() > 1) {

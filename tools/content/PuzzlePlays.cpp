@@ -13,6 +13,7 @@
 #include "engine/ui/ImageView.h"
 #include "engine/ui/Panel.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/TouchDispatcher.h"
 #include "game/room/MainScene.h"
 #include "hosts/headless/NodeQuery.h"
 
@@ -20,14 +21,36 @@ namespace tools {
 
 using ojson = nlohmann::ordered_json;
 
+namespace {
+bool receives(eng::Node* root, eng::Vec2 world, eng::Node* node) {
+    for (eng::Node* n = eng::TouchDispatcher::findTarget(root, world); n; n = n->getParent())
+        if (n == node) return true;
+    return false;
+}
+}  // namespace
+
 std::string tapCommand(eng::Node* node) {
     eng::Node* running = eng::Stage::instance().getRunningScene();
-    if (running && glim::driver::resolveNode(running, node->getName()) == node && !node->getName().empty())
-        return "tap " + node->getName();
     const eng::Size s = node->getContentSize();
-    const eng::Vec2 p = node->convertToWorldSpace({s.width / 2, s.height / 2});
+    const eng::Vec2 centre = node->convertToWorldSpace({s.width / 2, s.height / 2});
+    eng::Vec2 at = centre;
+    if (running && !receives(running, centre, node)) {
+        // Something covers the centre: a point of the node that the touch reaches, if there is one (a
+        // node covered whole is tapped at its centre all the same, as a player would).
+        for (int i = 1; i < 8 && at.x == centre.x && at.y == centre.y; ++i)
+            for (int j = 1; j < 8; ++j) {
+                const eng::Vec2 p = node->convertToWorldSpace({s.width * i / 8, s.height * j / 8});
+                if (receives(running, p, node)) {
+                    at = p;
+                    break;
+                }
+            }
+    }
+    if (at.x == centre.x && at.y == centre.y && running && !node->getName().empty() &&
+        glim::driver::resolveNode(running, node->getName()) == node)
+        return "tap " + node->getName();
     char buf[96];
-    std::snprintf(buf, sizeof buf, "tap-at %.1f %.1f", p.x, p.y);
+    std::snprintf(buf, sizeof buf, "tap-at %.1f %.1f", at.x, at.y);
     return buf;
 }
 
@@ -179,30 +202,74 @@ std::optional<std::vector<std::string>> playWheels(MainScene& scene, eng::Node* 
     return taps;
 }
 
+// Sleepy2019's three-bell melody lock: bell 1 is an item that is put on the panel first (tapping the
+// panel with it selected); then the bells are rung so that the run of notes becomes the melody. A run
+// survives while it occurs somewhere in the melody and is cleared by the note that makes it occur nowhere.
+std::optional<std::vector<std::string>> playBells(MainScene& scene, eng::Node* root) {
+    static const std::string melody = "0212001";
+    eng::Node* panel = root->findByName("game_panel");
+    if (!panel) return std::nullopt;
+    eng::Node* bells[3];
+    for (int i = 0; i < 3; ++i)
+        if (!(bells[i] = panel->findByName("s02_p08_bell_" + std::to_string(i)))) return std::nullopt;
+    std::vector<std::string> taps;
+    if (!bells[1]->isVisible()) {
+        if (scene.getUsingItemName() != "s04_p05_bell_i.png") return std::nullopt;  // the search selects it first
+        taps.push_back(tapCommand(panel));
+        taps.push_back("wait 0.6");  // bell 1 fades in
+    }
+    // The notes that take the run rung so far to the melody: a search over the runs the lock keeps.
+    std::map<std::string, std::pair<std::string, int>> from{{scene.getTempPWD(), {"", -1}}};
+    std::deque<std::string> queue{scene.getTempPWD()};
+    while (!queue.empty() && !from.count(melody)) {
+        const std::string run = queue.front();
+        queue.pop_front();
+        for (int b = 0; b < 3; ++b) {
+            std::string next = run + static_cast<char>('0' + b);
+            if (melody.find(next) == std::string::npos) next.clear();
+            if (from.emplace(next, std::pair{run, b}).second) queue.push_back(next);
+        }
+    }
+    if (!from.count(melody)) return std::nullopt;
+    std::vector<int> notes;
+    for (std::string at = melody; from.at(at).second >= 0; at = from.at(at).first) notes.insert(notes.begin(), from.at(at).second);
+    for (int b : notes) {
+        taps.push_back(tapCommand(bells[b]));
+        taps.push_back("wait 0.8");  // a bell swings for 0.72 s and takes no tap meanwhile
+    }
+    return taps;
+}
+
 struct MiniGamePlay {
+    const char* episode;  // "" for the room engine's own mini-games
     const char* name;
     std::optional<std::vector<std::string>> (*play)(MainScene&, eng::Node*);
 };
 
 const std::vector<MiniGamePlay>& plays() {
     static const std::vector<MiniGamePlay> table = {
-        {"fun_board", &playWheels},
+        {"", "fun_board", &playWheels},
+        {"Sleepy2019", "s02_p08_lock", &playBells},
     };
     return table;
 }
 
+bool applies(const MiniGamePlay& p, const std::string& episode, const std::string& name) {
+    return name == p.name && (!*p.episode || episode == p.episode);
+}
+
 }  // namespace
 
-bool hasMiniGamePlay(const std::string& name) {
+bool hasMiniGamePlay(const std::string& episode, const std::string& name) {
     for (const MiniGamePlay& p : plays())
-        if (name == p.name) return true;
+        if (applies(p, episode, name)) return true;
     return false;
 }
 
 std::optional<std::vector<std::string>> playMiniGame(MainScene& scene, eng::Node* root, const std::string& name,
                                                      std::string& note) {
     for (const MiniGamePlay& p : plays())
-        if (name == p.name) return p.play(scene, root);
+        if (applies(p, scene.getS_UDName(), name)) return p.play(scene, root);
     note = "no solver knows the rules of the mini-game " + name + "; only its tappable nodes were tried";
     return std::nullopt;
 }

@@ -1,5 +1,6 @@
 // PuzzlePlays: how the solver plays the puzzles that a single tap does not solve: a code lock, from its
-// own script, and the mini-games, each from the rules of its game. Each play is the list of driver
+// own script, and the mini-games, each from the rules of its game: the room engine's four-wheel click
+// puzzle "fun_board" and Sleepy2019's bell melody lock "s02_p08_lock". Each play is the list of driver
 // commands that enters the solution from what the puzzle shows now.
 //
 // Contract: a play only looks at the game (nothing is changed); nothing when the puzzle is not there or
@@ -27,10 +28,11 @@ std::optional<std::vector<std::string>> playCodeLock(MainScene& scene, eng::Node
 std::optional<std::vector<std::string>> playMiniGame(MainScene& scene, eng::Node* root, const std::string& name,
                                                      std::string& note);
 
-// True when there is a solver of the rules of the mini-game of that name.
-bool hasMiniGamePlay(const std::string& name);
+// True when there is a solver of the rules of the episode's mini-game of that name.
+bool hasMiniGamePlay(const std::string& episode, const std::string& name);
 
-// A driver command that taps `node`: by name when the name finds this very node, else at its centre.
+// A driver command that taps `node`: by name when the name finds this very node and nothing covers its
+// centre, else at a point of it that a touch reaches (its centre when nothing of it can be reached).
 std::string tapCommand(eng::Node* node);
 
 }  // namespace tools
