@@ -80,6 +80,7 @@ public:
                                 triggerCap_[triggers[i]] = std::max(triggerCap_[triggers[i]], s["triggervalue"][i].get<int>());
                     });
             for (const SceneIndex::AnimNode& a : index.animNodes) timelineFiles_.insert(a.timeline);
+            visibility_[name] = {index.ownVisible, index.inert};
             hiddenAtStart_[name];
             for (const auto& [node, shown] : index.shownAtStart)
                 if (!shown && !index.timelineShown.count(node)) hiddenAtStart_[name].insert(node);
@@ -227,6 +228,7 @@ private:
                             if (count.is_number_integer() && triggerCap_.count(t))
                                 count = std::min(count.get<int>(), triggerCap_.at(t));
                     if (word == "hadRequiresString" && j.is_array()) std::sort(j.begin(), j.end());
+                    if (word == "storedSceneInfosString" && j.is_object()) j = visibleDifferences(j);
                     text = j.dump();
                 }
             }
@@ -237,6 +239,26 @@ private:
         for (const OpenTree& t : c.trees) trees.push_back(t.name + (t.itemPop ? "*" : ""));
         key[" trees"] = trees;
         return key.dump();
+    }
+
+    // Of the stored visibility, what makes the game behave otherwise: nodes that exist, shown otherwise
+    // than their scene file shows them, and not inert (a node no touch can reach changes only the view).
+    nlohmann::json visibleDifferences(const nlohmann::json& stored) const {
+        nlohmann::json out = nlohmann::json::object();
+        for (const auto& [scene, nodes] : stored.items()) {
+            auto it = visibility_.find(scene);
+            if (it == visibility_.end() || !nodes.is_object()) {
+                out[scene] = nodes;
+                continue;
+            }
+            for (const auto& [node, shown] : nodes.items()) {
+                auto own = it->second.own.find(node);
+                if (own == it->second.own.end() || it->second.inert.count(node)) continue;
+                if (shown.is_boolean() && shown.get<bool>() == own->second) continue;
+                out[scene][node] = shown;
+            }
+        }
+        return out;
     }
 
     int addState(Capture c, int parent, Move move, int depth) {
@@ -273,6 +295,15 @@ private:
             walk(root);
         }
         for (const std::string& item : textsOf(m.getBagItems())) bagSeen_.insert(item);
+        // What scripts stored as shown counts too: the scene shows it when it is opened next.
+        if (JSONNode* stored = m.getStoredSceneInfos()) {
+            const nlohmann::json j = nlohmann::json::parse(stored->str(), nullptr, false);
+            if (j.is_object())
+                for (const auto& [scene, nodes] : j.items())
+                    if (nodes.is_object())
+                        for (const auto& [node, shown] : nodes.items())
+                            if (shown == true) shown_[scene].insert(node);
+        }
     }
 
     // ---- moves ----------------------------------------------------------------------------------
@@ -379,6 +410,7 @@ private:
             MainScene* m = session_.episode();
             if (!m) continue;
             Capture after = session_.capture();
+            noteShown(*m);  // also when the state is known: what shows may differ in what the key leaves out
             if (move.repeat && keyOf(after) == keyOf(states_[id].capture)) {
                 // Nothing saved, but something new can be tapped (a dialogue showed a way on): that tap,
                 // after the same taps, is a move of its own, since a restart would not show it.
@@ -617,6 +649,11 @@ private:
     std::set<std::string> miniGames_ = miniGameNames(folder_);
     std::map<std::string, double> onceSeconds_;
     std::map<std::string, int> triggerCap_;
+    struct Visibility {
+        std::map<std::string, bool> own;
+        std::set<std::string> inert;
+    };
+    std::map<std::string, Visibility> visibility_;  // per scene of the episode
     std::set<std::string> timelineFiles_;
     std::map<std::string, std::set<std::string>> hiddenAtStart_, shown_;
     std::set<std::string> openedScenes_, bagSeen_, usedItems_, notes_;

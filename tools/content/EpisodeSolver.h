@@ -1,8 +1,9 @@
 // EpisodeSolver: a breadth-first search over the states an episode can reach, played on the real game.
 //
-// A state is what the game keeps and shows: the saved progress (every store key of the episode; trigger
-// counts above the highest threshold any script tests count as that threshold, and key order inside the
-// saved objects does not matter), the selected item and the close-ups open in the room view. From a
+// A state is what the game keeps: the saved progress (every store key of the episode), the selected item
+// and the close-ups open in the room view; left out is what cannot change what the player can do (key
+// order inside the saved objects, trigger counts above the highest threshold any script tests, stored
+// visibility equal to the scene file's, and the visibility of nodes no touch can reach). From a
 // state the search tries what a player can do: tap each visible clickable node, tap each item of the bar
 // (select, preview, combine), close the topmost close-up, enter a code lock's code (worked out from its
 // script), play a mini-game through a solver of its own rules, and tap a widget that game code gave a

@@ -91,6 +91,32 @@ SceneIndex SceneIndex::of(const SceneSource& scene) {
             }
         };
     walk(doc["root"], "/root", true, 0);
+
+    // Post-order: a node is touch-free when it and everything under it is. The game applies a stored
+    // visibility to the first node of a name, so that node decides whether the name is inert.
+    std::map<std::string, bool> freeAt;  // pointer -> touch-free
+    std::function<bool(const ojson&, const std::string&, bool)> touchFree = [&](const ojson& node, const std::string& pointer, bool clickChild) {
+        if (!node.is_object()) return true;
+        const std::string name = node.value("name", std::string());
+        const std::string type = node.value("type", std::string());
+        bool free = !clickChild && name != "code_panel" && name != "btn_close" && name != "scene_bg" && name != "black_bg" &&
+                    name != "click_panel" && name != "click_panel2" && name != "anim_nodes" &&
+                    (!isWidgetType(type) || type == "Text" || type == "ImageView") && !node.value("touchEnabled", false) &&
+                    !node.contains("script") && !node.contains("customData");
+        const bool clickPanel = (name == "click_panel" || name == "click_panel2") &&
+                                pointer == "/root/children/" + pointer.substr(pointer.rfind('/') + 1);
+        const ojson& children = node.contains("children") ? node["children"] : ojson();
+        if (children.is_array())
+            for (std::size_t i = 0; i < children.size(); ++i)
+                free = touchFree(children[i], pointerJoin(pointerJoin(pointer, "children"), i), clickPanel) && free;
+        freeAt[pointer] = free;
+        return free;
+    };
+    touchFree(doc["root"], "/root", false);
+    for (const auto& [name, pointer] : index.pointers) {
+        index.ownVisible[name] = doc.at(ojson::json_pointer(pointer)).value("visible", true);
+        if (freeAt.count(pointer) && freeAt.at(pointer)) index.inert.insert(name);
+    }
     return index;
 }
 

@@ -40,6 +40,11 @@ struct SceneIndex {
     std::map<std::string, std::string> pointers;  // name -> the first node of that name in the source
     std::set<std::string> animations;
     std::set<std::string> timelineShown;  // nodes a timeline's visible track shows
+    std::map<std::string, bool> ownVisible;  // name -> the "visible" flag of the first node of that name
+    // Names whose first node holds nothing a touch can reach, whatever the game does with it: no widget
+    // but untouchable texts and pictures, no clickable node, no lock, no close-up frame. Whether such a
+    // node shows changes what the player sees, never what the player can do.
+    std::set<std::string> inert;
     double timelineSeconds = 0;  // the whole timeline at its own speed
     std::vector<ScriptSite> scripts;
     struct AnimNode {
