@@ -129,8 +129,8 @@ TEST(Chart, TwoSwappedHintStepsAreRefusedWithTheStepThatComesTooLate) {
 
 TEST(Solve, TestbedEndsAndItsWalkthroughReplaysInTheGame) {
     tooltest::ScratchDir dir("glim-solve");
-    // 4500 states hold the ending (found after about 4100) and keep the sanitizer build's run short.
-    auto r = run(std::string(GLIM_SOLVE) + " Testbed --max-states 4500 -o " + shellQuote(dir / "walk.txt"));
+    // 2500 states hold Testbed's ending and keep the sanitizer build's run short.
+    auto r = run(std::string(GLIM_SOLVE) + " Testbed --max-states 2500 -o " + shellQuote(dir / "walk.txt"));
     ASSERT_EQ(r.status, 0) << r.output;
     EXPECT_NE(r.output.find("ending: reached"), std::string::npos) << r.output;
     EXPECT_NE(r.output.find("soft-locks: none"), std::string::npos) << r.output;

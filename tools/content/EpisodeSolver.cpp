@@ -562,6 +562,7 @@ private:
                 captures.push_back(std::move(after));
             }
         }
+        lockedKeys_.insert(seen.begin(), seen.end());  // none of them reaches an ending
         return Dive::Closed;
     }
 
@@ -614,6 +615,7 @@ private:
             const StateRecord& s = states_[i];
             if (good[i] || s.parent < 0 || !movesSeen.insert(s.move.what).second) continue;
             if (!loses(states_[s.parent].capture, s.capture)) continue;
+            if (lockedKeys_.count(keyOf(s.capture))) continue;  // behind a soft-lock already found
             ++dives;
             std::size_t tried = 0;
             const Dive result = dive(s.capture, options_.diveStates, tried);
@@ -660,6 +662,7 @@ private:
     std::vector<StateRecord> states_;
     std::vector<std::vector<int>> edges_;
     std::unordered_map<std::string, int> index_;
+    std::set<std::string> lockedKeys_;  // states a search from a soft-lock tried: none reaches an ending
     int current_ = -1, firstEnding_ = -1;
     std::size_t moves_ = 0;
 };
