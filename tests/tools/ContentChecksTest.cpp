@@ -58,6 +58,7 @@ TEST(Lint, EveryFaultOfADamagedCopyIsNamedWithItsPlace) {
     fs::remove(copy.path("scenes/s01_p03.scene.json"));  // the music box close-up
     copy.replace("scenes/s00_p03.scene.json", "\"item\": [\"coin_i.png\"]", "\"tip\": [\"tip_books\"]");
     copy.replace("scenes/s00.scene.json", "\"script\": { \"tip\": [\"tip_books\"] }", "\"script\": { \"tip\": [\"tip_books\"], \"hidde\": [\"books\"] }");
+    copy.replace("scenes/s00_p04_onceAction.scene.json", "\"showInScene5\": [\"s01\"]", "\"showInScene5\": [\"s1\"]");
     // Japanese: every text of the English file, one of them too long for the first-run dialogue box, one missing
     nlohmann::ordered_json ja = nlohmann::ordered_json::parse(tooltest::readText(copy.path("texts/0.json")));
     ja["info1"] = std::string("ここはどこ？この古い家の扉が後ろで閉まってしまった。どうにかして外に出る道を探さなければならない。"
@@ -76,6 +77,7 @@ TEST(Lint, EveryFaultOfADamagedCopyIsNamedWithItsPlace) {
         {"anim typo", R"(s01\.scene\.json:\d+:\d+: error: node "cabinet", key "anim": no animation "cabinet_opne" .*did you mean "cabinet_open")"},
         {"missing scene", R"(s01\.scene\.json:\d+:\d+: error: node "musicbox", key "pop": no scene file s01_p03\.csb)"},
         {"item never given", R"(s01\.scene\.json:\d+:\d+: error: item "coin_i\.png": is needed here but no script gives it)"},
+        {"other scene that does not exist", R"(s00_p04_onceAction\.scene\.json:\d+:\d+: error: node "code_panel", key "showInScene5": no scene "s1")"},
         {"unknown key", R"(s00\.scene\.json:\d+:\d+: error: node "books", key "hidde": the game does not read this key \(did you mean "hide"\?\))"},
         {"text too long", R"(texts/9\.json:\d+:\d+: error: key "info1" \(language 9\): the text overflows: .*dialogue_text)"},
         {"picture missing from the atlas", R"(s01\.scene\.json:\d+:\d+: error: node "battery", key "item": no preview picture: atlas frame img/items/battery_p\.png is missing)"},
@@ -85,23 +87,32 @@ TEST(Lint, EveryFaultOfADamagedCopyIsNamedWithItsPlace) {
         EXPECT_TRUE(std::regex_search(r.output, std::regex(e.pattern))) << e.what << "\n" << r.output;
 }
 
-TEST(Lint, CommandLine) {
+TEST(ContentChecks, CommandLines) {
     struct Case {
-        std::string args;
+        std::string command;
         int status;
         const char* says;
     };
+    const std::string chart = GLIM_CHART, solve = GLIM_SOLVE;
     const Case cases[] = {
-        {"--help", 0, "usage: glimmerhold-lint"},
-        {"--bogus", 2, "unknown option --bogus"},
-        {"NoSuchEpisode", 2, "no episode folder"},
-        {"--content /nonexistent/content", 2, "no content folder"},
-        {"--content", 2, "--content needs a value"},
+        {lint("--help"), 0, "usage: glimmerhold-lint"},
+        {lint("--bogus"), 2, "unknown option --bogus"},
+        {lint("NoSuchEpisode"), 2, "no episode folder"},
+        {lint("--content /nonexistent/content"), 2, "no content folder"},
+        {lint("--content"), 2, "--content needs a value"},
+        {chart + " --help", 0, "usage: glimmerhold-chart"},
+        {chart + " Testbed", 2, "name the chart with -o FILE.svg"},
+        {chart + " Testbed -o chart.png", 2, "the chart is an SVG file"},
+        {chart + " Testbed Other -o c.svg", 2, "one episode at a time"},
+        {solve + " --help", 0, "usage: glimmerhold-solve"},
+        {solve, 2, "name the episode to solve"},
+        {solve + " --max-states 0 Testbed", 2, "--max-states needs a whole number above 0"},
+        {solve + " NoSuchEpisode", 2, "no episode folder"},
     };
     for (const Case& c : cases) {
-        auto r = run(lint(c.args));
-        EXPECT_EQ(r.status, c.status) << c.args << "\n" << r.output;
-        EXPECT_NE(r.output.find(c.says), std::string::npos) << c.args << "\n" << r.output;
+        auto r = run(c.command);
+        EXPECT_EQ(r.status, c.status) << c.command << "\n" << r.output;
+        EXPECT_NE(r.output.find(c.says), std::string::npos) << c.command << "\n" << r.output;
     }
 }
 
