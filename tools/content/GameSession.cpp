@@ -1,18 +1,15 @@
-// GameSession: the headless host's set-up with the resource root and the static data of the content
-// folder, an in-memory store (a search writes progress thousands of times), and restore by restart.
+// GameSession: the driver's headless session with the resource root and the static data of the content
+// folder and an in-memory store, and restore by restart.
 #include "tools/content/GameSession.h"
 
 #include "engine/app/MainLoop.h"
-#include "engine/platform/WallClock.h"
-#include "engine/render/SdlRenderer.h"
 #include "engine/scene/Stage.h"
 #include "engine/services/FileSystem.h"
 #include "engine/ui/TouchDispatcher.h"
 #include "game/episodes/Episodes.h"
 #include "game/room/MainScene.h"
-#include "hosts/common/HostRuntime.h"
 #include "hosts/headless/Driver.h"
-#include "hosts/headless/EngineCommands.h"
+#include "hosts/headless/HeadlessHost.h"
 
 namespace tools {
 
@@ -20,10 +17,8 @@ GameSession::GameSession(std::string episode, std::string resourceRoot, EpisodeD
     : episode_(std::move(episode)), resourceRoot_(std::move(resourceRoot)), data_(std::move(data)), miniGames_(std::move(miniGames)) {}
 
 GameSession::~GameSession() {
-    driver_.reset();
-    runtime_.reset();
+    session_.reset();
     MainScene::setStaticDataHook(nullptr);
-    eng::WallClock::useSystemClock();
 }
 
 bool GameSession::start(std::string& error) {
@@ -31,34 +26,18 @@ bool GameSession::start(std::string& error) {
     options.headless = true;
     options.episode = episode_;
     options.language = 0;
-    runtime_ = std::make_unique<glim::host::HostRuntime>(options);
-    loop_ = std::make_unique<eng::MainLoop>(eng::MainLoop::Clock::Virtual);
-    driver_ = std::make_unique<glim::driver::Driver>();
-    if (!runtime_->setUp(true, error)) return false;
-    eng::FileSystem::instance().setResourceRoot(resourceRoot_);
-    store_ = std::make_shared<eng::KeyValueStore>();
-    eng::KeyValueStore::setActive(store_);
-    MainScene::setStaticDataHook([data = data_](MainScene& scene) { data.install(scene); });
-
-    std::string why;
-    auto renderer = eng::SdlRenderer::createOffscreen(750, 1334, &why);
-    if (!renderer) {
-        error = "cannot make an offscreen frame: " + why;
-        return false;
-    }
-    eng::Stage::instance().display().setView("Glimmerhold", eng::Size(750, 1334));
-    runtime_->setRenderer(std::move(renderer));
-    eng::Stage::instance().setDrawsEveryFrame(false);
-    if (!runtime_->start(error)) return false;
-    loop_->stepFrames(1);
-    eng::MainLoop* loop = loop_.get();
-    driver_->setAfterInput([loop] { loop->stepFrames(1); });
-    glim::driver::addEngineCommands(*driver_, *runtime_, *loop_);
-    glim::driver::addGameCommands(*driver_, *runtime_);
-    return true;
+    session_ = std::make_unique<glim::host::HeadlessSession>(options);
+    session_->setBeforeLaunch([this] {
+        eng::FileSystem::instance().setResourceRoot(resourceRoot_);
+        // A search writes progress thousands of times: keep it in memory.
+        store_ = std::make_shared<eng::KeyValueStore>();
+        eng::KeyValueStore::setActive(store_);
+        MainScene::setStaticDataHook([data = data_](MainScene& scene) { data.install(scene); });
+    });
+    return session_->start(error);
 }
 
-nlohmann::ordered_json GameSession::run(const std::string& line) { return driver_->execute(line); }
+nlohmann::ordered_json GameSession::run(const std::string& line) { return session_->driver().execute(line); }
 
 MainScene* GameSession::episode() const {
     eng::Scene* scene = eng::Stage::instance().getRunningScene();
@@ -99,7 +78,7 @@ void GameSession::restore(const Capture& c) {
         scene = MainScene::createScene();
     }
     eng::Stage::instance().replaceScene(scene);
-    loop_->stepFrames(1);
+    session_->loop().stepFrames(1);
     MainScene* m = episode();
     if (!m) return;
     if (!c.selection.empty()) m->useItem(c.selection);
@@ -108,7 +87,7 @@ void GameSession::restore(const Capture& c) {
         else m->popNode(t.name);
         if (t.itemPop) m->setItemPoping(true);
     }
-    loop_->stepFrames(1);
+    session_->loop().stepFrames(1);
 }
 
 }  // namespace tools

@@ -26,14 +26,8 @@
 
 class MainScene;
 
-namespace eng {
-class MainLoop;
-}
-namespace glim::driver {
-class Driver;
-}
 namespace glim::host {
-class HostRuntime;
+class HeadlessSession;
 }
 
 namespace tools {
@@ -74,9 +68,7 @@ private:
     std::string episode_, resourceRoot_;
     EpisodeData data_;
     std::set<std::string> miniGames_;
-    std::unique_ptr<glim::host::HostRuntime> runtime_;
-    std::unique_ptr<eng::MainLoop> loop_;
-    std::unique_ptr<glim::driver::Driver> driver_;
+    std::unique_ptr<glim::host::HeadlessSession> session_;  // the driver's own session
     std::shared_ptr<eng::KeyValueStore> store_;
     bool generic_ = false;
 };
