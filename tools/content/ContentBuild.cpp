@@ -58,6 +58,13 @@ std::optional<std::string> builtResources(const std::string& contentDir, const s
               << "glim_add_content_dir(\"" << (content / "lobby").string() << "\" \"" << (work / "lobby").string() << "\")\n"
               << "glim_add_content_dir(\"" << (content / episode).string() << "\" \"" << (work / "res" / episode).string() << "\")\n";
     }
+    // The build never deletes: a scene file whose source is gone since the last run would still load.
+    for (const auto& [src, out] : {std::pair{content / "lobby", work / "lobby"}, std::pair{content / episode, work / "res" / episode}}) {
+        for (const auto& e : fs::directory_iterator(out, ec)) {
+            const fs::path p = e.path();
+            if (p.extension() == ".csb" && !fs::exists(src / "scenes" / (p.stem().string() + ".scene.json"))) fs::remove(p, ec);
+        }
+    }
     const fs::path log = work / "build.log";
     const std::string configure = shellQuote(GLIM_CMAKE_COMMAND) + " -S " + shellQuote((work / "project").string()) + " -B " +
                                   shellQuote((work / "build").string()) + " -G " + shellQuote(GLIM_CMAKE_GENERATOR) +

@@ -10,6 +10,7 @@
 
 #include "engine/render/Font.h"
 #include "engine/render/TextLayout.h"
+#include "game/room/RoomSupport.h"
 #include "tools/content/SceneIndex.h"
 #include "tools/content/ScriptKeys.h"
 #include "tools/lib/ClosestName.h"
@@ -317,18 +318,14 @@ private:
             if (!counts.is_array() || counts.size() < names.size())
                 add(true, at("btnimagecount"), subject("btnimagecount"), "needs one count for each of the " + std::to_string(names.size()) + " inputs");
             for (std::size_t k = 0; k < names.size() && counts.is_array() && k < counts.size(); ++k) {
-                const int n = counts[k].is_number_integer() ? counts[k].get<int>() : 0;
-                // The game formats the name with the picture number; only one "%d" is safe to hand it.
-                const std::size_t conversion = names[k].find("%d");
-                if (conversion == std::string::npos || names[k].find('%', conversion + 2) != std::string::npos ||
-                    names[k].find('%') != conversion) {
-                    add(true, at("btnimagenames"), subject("btnimagenames"),
-                        inQuotes(names[k]) + " must hold exactly one \"%d\" (the picture number) and no other %");
+                const long long n = counts[k].is_number_integer() ? counts[k].get<long long>() : 0;
+                if (n < 0 || n > 16) {
+                    // each place of the code is one hexadecimal digit
+                    add(true, at("btnimagecount"), subject("btnimagecount"), "an input cycles through 0 to 16 pictures, not " + std::to_string(n));
                     continue;
                 }
                 for (int i = 0; i < n; ++i) {
-                    std::string picture = names[k];
-                    picture.replace(conversion, 2, std::to_string(i));
+                    const std::string picture = room::formatPicture(names[k], i);  // as the lock names it
                     if (!frameExists("img/items/" + picture))
                         add(true, at("btnimagenames"), subject("btnimagenames"), "no atlas frame img/items/" + picture);
                 }
