@@ -177,4 +177,16 @@ TEST(Solve, ASoftLockMadeByHidingTheWayOutIsNamedWithTheMoveThatMakesIt) {
         << r.output;
 }
 
+TEST(Solve, AnItemNeverGivenMakesTheEndingUnreachableAndTheChainBehindItIsNamed) {
+    DamagedCopy copy;
+    copy.replace("scenes/s00_p03.scene.json", "\"item\": [\"coin_i.png\"]", "\"tip\": [\"tip_books\"]");
+    auto r = run(std::string(GLIM_SOLVE) + " --content " + shellQuote(copy.content()) + " --work " + shellQuote(copy.scratch("work")) +
+                 " Testbed -o " + shellQuote(copy.scratch("walk.txt")));
+    EXPECT_EQ(r.status, 1) << r.output;
+    for (const char* line : {"ending: CANNOT be reached: none of the", "never met: coin_i.png (needed by fusebox in s01)",
+                             "never met: power_on (needed by keypad in s01)", "dead content: scene fun_board is never opened"})
+        EXPECT_NE(r.output.find(line), std::string::npos) << line << "\n" << r.output;
+    EXPECT_FALSE(fs::exists(copy.scratch("walk.txt"))) << "no walkthrough without an ending";
+}
+
 }  // namespace

@@ -335,6 +335,18 @@ private:
         return !s.contains("miss_anim") && flag(s, "success_one_can_go");
     }
 
+    // Which requirements of a visible clickable node hold now, and which do not (yet).
+    void noteRequirements(MainScene& m, const std::string& text, const std::string& where) {
+        const ojson s = ojson::parse(text, nullptr, false);
+        if (!s.is_object()) return;
+        std::vector<std::string> names = stringList(s, "required");
+        for (int n = 0; s.contains("multirequire" + std::to_string(n)); ++n) names.push_back(firstString(s, "multirequire" + std::to_string(n)));
+        for (const std::string& r : names) {
+            if (requirementMet(m, r)) met_.insert(r);
+            else unmet_.emplace(r, where);
+        }
+    }
+
     std::string describe(MainScene& m, const std::string& verb) const {
         const std::string sel = m.getUsingItemName();
         return verb + (sel.empty() ? "" : " with " + sel + " selected");
@@ -366,6 +378,7 @@ private:
                 if (!panel) continue;
                 for (eng::Node* c : panel->getChildren()) {
                     if (!dynamic_cast<eng::Widget*>(c) || !c->isVisibleInTree()) continue;
+                    noteRequirements(*m, c->getCustomData(), c->getName() + " in " + trees[t].second);
                     if (!worthTapping(*m, c->getCustomData())) continue;
                     moves.push_back({describe(*m, "tap " + c->getName() + " in " + trees[t].second), {tapCommand(c)}});
                 }
@@ -597,6 +610,7 @@ private:
             report.softLocks.push_back(std::move(lock));
         };
         std::set<std::string> movesSeen;
+        if (complete && !good.empty() && !good[0]) return;  // no ending at all: nothing to lock the player out of
         if (complete) {
             // Every reachable state is known: those that reach no ending are soft-locks.
             for (std::size_t i = 0; i < states_.size(); ++i) {
@@ -643,6 +657,8 @@ private:
         }
         for (const std::string& item : bagSeen_)
             if (!usedItems_.count(item)) report.itemsNeverUsed.push_back(item);
+        for (const auto& [r, where] : unmet_)
+            if (!met_.count(r)) report.requirementsNeverMet.push_back(r + " (needed by " + where + ")");
     }
 
     GameSession& session_;
@@ -658,7 +674,8 @@ private:
     std::map<std::string, Visibility> visibility_;  // per scene of the episode
     std::set<std::string> timelineFiles_;
     std::map<std::string, std::set<std::string>> hiddenAtStart_, shown_;
-    std::set<std::string> openedScenes_, bagSeen_, usedItems_, notes_;
+    std::set<std::string> openedScenes_, bagSeen_, usedItems_, notes_, met_;
+    std::map<std::string, std::string> unmet_;  // requirement -> the first node seen needing it
     std::vector<StateRecord> states_;
     std::vector<std::vector<int>> edges_;
     std::unordered_map<std::string, int> index_;

@@ -63,6 +63,9 @@ struct SolveReport {
     std::vector<std::string> nodesNeverShown;  // "s01: battery"
     std::vector<std::string> scenesNeverOpened;
     std::vector<std::string> itemsNeverUsed;
+    // Requirements of visible clickable nodes (an item to select, a requirement name) that no explored
+    // state meets: often why an ending or a part of the episode is out of reach.
+    std::vector<std::string> requirementsNeverMet;
     std::vector<std::string> notes;  // mini-games without a solver, ...
 };
 

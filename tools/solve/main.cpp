@@ -126,7 +126,11 @@ int main(int argc, char** argv) {
             std::printf("walkthrough: written to %s\n", output.c_str());
         }
     } else {
-        std::printf("ending: NOT reached: no explored state shows %s, a closing scene or the play state 4\n", options.endingScene.c_str());
+        if (report.complete)
+            std::printf("ending: CANNOT be reached: none of the %zu reachable states shows %s, a closing scene or the play state 4\n",
+                        report.states, options.endingScene.c_str());
+        else
+            std::printf("ending: NOT reached: no explored state shows %s, a closing scene or the play state 4\n", options.endingScene.c_str());
         status = 1;
     }
     if (!report.softLocks.empty()) {
@@ -139,12 +143,13 @@ int main(int argc, char** argv) {
                                                         : "suspected: no ending found, but see the notes below",
                         s.state.c_str());
         status = 1;
-    } else {
+    } else if (report.endingReached) {
         std::printf("soft-locks: none%s\n", report.complete ? "" : " found after the moves that take something away");
     }
     for (const auto& s : report.scenesNeverOpened) std::printf("dead content: scene %s is never opened\n", s.c_str());
     for (const auto& n : report.nodesNeverShown) std::printf("dead content: node %s is hidden and never shown\n", n.c_str());
     for (const auto& i : report.itemsNeverUsed) std::printf("dead content: item %s is never used\n", i.c_str());
+    for (const auto& r : report.requirementsNeverMet) std::printf("never met: %s\n", r.c_str());
     for (const auto& n : report.notes) std::printf("note: %s\n", n.c_str());
     return status;
 }
