@@ -59,7 +59,6 @@ struct StateRecord {
     Move move;  // how the parent led here
     int depth = 0;
     bool ending = false;
-    std::string firstHint;  // the first key of the hint order here
 };
 
 class Search {
@@ -273,8 +272,6 @@ private:
         MainScene* m = session_.episode();
         if (m) {
             r.ending = isEnding(*m, r.capture);
-            const auto order = textsOf(m->getHintOrder());
-            if (!order.empty()) r.firstHint = order.front();
             noteShown(*m);
         }
         states_.push_back(std::move(r));
@@ -478,13 +475,33 @@ private:
         out.push_back("# start the episode and read the first-run dialogue");
         for (const std::string& l : prefix) out.push_back(l);
         const std::vector<int> path = pathTo(firstEnding_);
-        std::string step;
+        // Steps, as the episode's own walkthroughs mark them: the moves up to one that retires a hint are
+        // that hint's step, and "# step hint_N" stands before the first of them.
+        auto hintsOf = [&](const StateRecord& r) {
+            std::set<std::string> out;
+            auto it = r.capture.progress.find(folder_.name + "hintOrderString");
+            const std::string text = it == r.capture.progress.end() ? std::string() : valueText(it->second);
+            const nlohmann::json j = nlohmann::json::parse(text.empty() ? folder_.data.at("hint_orders").doc.dump() : text, nullptr, false);
+            if (j.is_array())
+                for (const auto& k : j)
+                    if (k.is_string()) out.insert(k.get<std::string>());
+            return out;
+        };
+        std::vector<std::string> stepOfMove(path.size());
+        std::size_t segmentStart = 1;
         for (std::size_t i = 1; i < path.size(); ++i) {
-            const StateRecord& from = states_[path[i - 1]];
-            if (from.firstHint != step && !from.firstHint.empty()) {
-                step = from.firstHint;
+            std::string retired;
+            const auto before = hintsOf(states_[path[i - 1]]), after = hintsOf(states_[path[i]]);
+            for (const std::string& k : before)
+                if (!after.count(k)) retired += (retired.empty() ? "" : ", ") + k;
+            if (retired.empty()) continue;
+            stepOfMove[segmentStart] = retired;
+            segmentStart = i + 1;
+        }
+        for (std::size_t i = 1; i < path.size(); ++i) {
+            if (!stepOfMove[i].empty()) {
                 out.push_back("");
-                out.push_back("# step " + step);
+                out.push_back("# step " + stepOfMove[i]);
             }
             out.push_back("# " + states_[path[i]].move.what);
             for (const std::string& c : states_[path[i]].move.commands) out.push_back(c);
