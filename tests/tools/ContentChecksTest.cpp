@@ -171,7 +171,7 @@ TEST(Solve, ASoftLockMadeByHidingTheWayOutIsNamedWithTheMoveThatMakesIt) {
     copy.replace("scenes/s00.scene.json", "\"script\": { \"tip\": [\"tip_books\"] }",
                  "\"script\": { \"tip\": [\"tip_books\"], \"hide\": [\"arrow_right\"] }");
     auto r = run(std::string(GLIM_SOLVE) + " --content " + shellQuote(copy.content()) + " --work " + shellQuote(copy.scratch("work")) +
-                 " --max-states 1500 Testbed -o " + shellQuote(copy.scratch("walk.txt")));
+                 " --max-states 400 Testbed -o " + shellQuote(copy.scratch("walk.txt")));
     EXPECT_EQ(r.status, 1) << r.output;
     EXPECT_TRUE(std::regex_search(r.output, std::regex(R"(after "tap books in s00" \(proven: all \d+ states from there tried\): room s00)")))
         << r.output;
