@@ -39,6 +39,15 @@ eng::Scene* MainScene::createScene() { return wrapInScene(new MainScene()); }
 void MainScene::setupStaticVars() {}
 
 namespace {
+MainScene::StaticDataHook& staticDataHook() {
+    static MainScene::StaticDataHook hook;
+    return hook;
+}
+}  // namespace
+
+void MainScene::setStaticDataHook(StaticDataHook hook) { staticDataHook() = std::move(hook); }
+
+namespace {
 // A stored JSON text, or `fallback` parsed when nothing is stored.
 JSONNode* parsedOr(const std::string& text, JSONNode* fallback) {
     return text.empty() ? fallback : JSONNode::parse(text);
@@ -49,6 +58,7 @@ bool MainScene::init() {
     if (!eng::Layer::init()) return false;
     installActionTransactions();
     setupStaticVars();
+    if (staticDataHook()) staticDataHook()(*this);
     LocalStringsManager::getInstance()->init(S_LocalStrings_);
 
     setItemSettings(JSONNode::parse(S_ItemSettings_));

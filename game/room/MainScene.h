@@ -46,6 +46,11 @@ public:
 
     // ---- static data (filled by setupStaticVars) --------------------------------------------------
     virtual void setupStaticVars();
+    // The content tools run an episode on sources that are not built into the library (a copy being
+    // edited, a damaged test copy): the hook runs right after setupStaticVars and may replace any static
+    // string. Process-wide, empty unless a tool sets it; the game itself never does.
+    using StaticDataHook = std::function<void(MainScene&)>;
+    static void setStaticDataHook(StaticDataHook hook);
     virtual const std::string& getS_ItemSettings() const { return S_ItemSettings_; }
     virtual void setS_ItemSettings(const std::string& v) { S_ItemSettings_ = v; }
     virtual const std::string& getS_HintOrders() const { return S_HintOrders_; }
@@ -181,6 +186,9 @@ public:
     // The scene name the topmost tree in the room view was opened under (a room, close-up or mini-game),
     // with that tree; {nullptr, ""} when the room view is empty. For tools acting on "what is open".
     std::pair<eng::Node*, std::string> topmostScene() const;
+    // Every tree of the room view, bottom (the room) first, with the scene name it was opened under ("" for
+    // a tree the scene host did not open).
+    std::vector<std::pair<eng::Node*, std::string>> openTrees() const;
     // The name of the room shown (the bottom tree of the room view), "" when none.
     std::string currentRoomName() const;
 

@@ -47,40 +47,6 @@ int hexValue(char c) {
     return 0;
 }
 
-// The picture name of an "imgbtn" input: the content's format string with its one integer conversion
-// filled in. Only %d / %i (with flags and width) and %% are understood; the format comes from a scene
-// file, so nothing else of printf is ever reached with it.
-std::string formatPicture(const std::string& format, long long value) {
-    std::string out;
-    bool done = false;
-    for (std::size_t i = 0; i < format.size(); ++i) {
-        if (format[i] != '%') {
-            out += format[i];
-            continue;
-        }
-        if (i + 1 < format.size() && format[i + 1] == '%') {
-            out += '%';
-            ++i;
-            continue;
-        }
-        std::size_t j = i + 1;
-        std::string conversion = "%";
-        while (j < format.size() && std::string("-+ 0#").find(format[j]) != std::string::npos) conversion += format[j++];
-        while (j < format.size() && format[j] >= '0' && format[j] <= '9' && conversion.size() < 8) conversion += format[j++];
-        if (!done && j < format.size() && (format[j] == 'd' || format[j] == 'i')) {
-            char buf[64];
-            std::snprintf(buf, sizeof buf, (conversion + "lld").c_str(), value);
-            out += buf;
-            done = true;
-            i = j;
-        } else {
-            out += format.substr(i, j - i + (j < format.size() ? 1 : 0));
-            i = j;
-        }
-    }
-    return out;
-}
-
 std::string listElement(JSONNode* list, std::size_t k) {
     JSONNode* e = list ? list->objectAt(static_cast<unsigned>(k), false) : nullptr;
     return e ? e->as_string() : std::string();
@@ -228,7 +194,7 @@ void MainScene::setUpCodeLock(eng::Widget* panel, eng::Node* root, const std::st
                 const int v = hasSaved ? hexValue(saved[k]) : 0;
                 input->setUserInt(v);
                 static_cast<eng::ImageView*>(input)->loadTexture(
-                    "img/items/" + formatPicture(listElement(names, k), v), eng::PictureOrigin::Frame);
+                    "img/items/" + room::formatPicture(listElement(names, k), v), eng::PictureOrigin::Frame);
                 tempPWD_ += hexDigit(v);
                 break;
             }
@@ -293,7 +259,7 @@ void MainScene::onLockInput(const LockContext& lock, std::size_t k, eng::Widget*
             JSONNode* countNode = counts->objectAt(static_cast<unsigned>(k), false);
             const long long n = countNode ? countNode->as_int() : 0;
             const long long next = n ? (input->getUserInt() + 1) % n : input->getUserInt() + 1;
-            static_cast<eng::ImageView*>(input)->loadTexture("img/items/" + formatPicture(listElement(names, k), next),
+            static_cast<eng::ImageView*>(input)->loadTexture("img/items/" + room::formatPicture(listElement(names, k), next),
                                                              eng::PictureOrigin::Frame);
             input->setUserInt(static_cast<std::intptr_t>(next));
             setPosition(hexDigit(next));

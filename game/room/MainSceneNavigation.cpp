@@ -136,6 +136,18 @@ std::pair<eng::Node*, std::string> MainScene::topmostScene() const {
     return {kids.empty() ? nullptr : kids.back(), ""};
 }
 
+std::vector<std::pair<eng::Node*, std::string>> MainScene::openTrees() const {
+    std::vector<std::pair<eng::Node*, std::string>> out;
+    if (!roomNode_) return out;
+    for (eng::Node* c : roomNode_->getChildren()) {
+        std::string name;
+        for (const auto& e : openScenes_)
+            if (e.first == c) name = e.second;
+        out.emplace_back(c, name);
+    }
+    return out;
+}
+
 std::string MainScene::currentRoomName() const {
     if (!roomNode_ || roomNode_->getChildren().empty()) return "";
     const eng::Node* bottom = roomNode_->getChildren().front();

@@ -1,6 +1,8 @@
 // Shared room-engine helpers: store, audio, scene files, script conventions.
 #include "game/room/RoomSupport.h"
 
+#include <cstdio>
+
 #include "engine/base/WarningLog.h"
 #include "engine/resources/SceneReader.h"
 #include "engine/scene/Stage.h"
@@ -81,5 +83,40 @@ void onTap(eng::Widget* widget, std::function<void(eng::Widget* sender)> fn) {
         if (phase == eng::TouchPhase::Ended) fn(sender);
     });
 }
+
+// The picture name of an "imgbtn" input: the content's format string with its one integer conversion
+// filled in. Only %d / %i (with flags and width) and %% are understood; the format comes from a scene
+// file, so nothing else of printf is ever reached with it.
+std::string formatPicture(const std::string& format, long long value) {
+    std::string out;
+    bool done = false;
+    for (std::size_t i = 0; i < format.size(); ++i) {
+        if (format[i] != '%') {
+            out += format[i];
+            continue;
+        }
+        if (i + 1 < format.size() && format[i + 1] == '%') {
+            out += '%';
+            ++i;
+            continue;
+        }
+        std::size_t j = i + 1;
+        std::string conversion = "%";
+        while (j < format.size() && std::string("-+ 0#").find(format[j]) != std::string::npos) conversion += format[j++];
+        while (j < format.size() && format[j] >= '0' && format[j] <= '9' && conversion.size() < 8) conversion += format[j++];
+        if (!done && j < format.size() && (format[j] == 'd' || format[j] == 'i')) {
+            char buf[64];
+            std::snprintf(buf, sizeof buf, (conversion + "lld").c_str(), value);
+            out += buf;
+            done = true;
+            i = j;
+        } else {
+            out += format.substr(i, j - i + (j < format.size() ? 1 : 0));
+            i = j;
+        }
+    }
+    return out;
+}
+
 
 }  // namespace room

@@ -61,4 +61,8 @@ void showNativeAdOver(eng::Node* panel);
 // Sets a listener that acts when a touch ends on the widget (the other phases are ignored).
 void onTap(eng::Widget* widget, std::function<void(eng::Widget* sender)> fn);
 
+// The picture name of an "imgbtn" lock input: the content's format string with its one integer conversion
+// (%d or %i, with flags and width) filled in; %% is a percent sign and nothing else of printf is read.
+std::string formatPicture(const std::string& format, long long value);
+
 }  // namespace room

@@ -44,6 +44,7 @@ bool HeadlessSession::start(std::string& error) {
     runtime_->setRenderer(std::move(renderer));
     // Frames are drawn when a screenshot asks for one; a long `wait` then costs game logic only.
     eng::Stage::instance().setDrawsEveryFrame(false);
+    if (beforeLaunch_) beforeLaunch_();
     if (!runtime_->start(error)) return false;
 
     loop_->stepFrames(1);  // the first scene enters and draws

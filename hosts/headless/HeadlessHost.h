@@ -1,6 +1,7 @@
 // The headless host: the game with an offscreen frame and the virtual clock, driven by commands.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -32,6 +33,9 @@ public:
     // Sets up, launches the first scene and steps its first frame. False with the reason in `error`;
     // driver() is usable only after a successful start.
     bool start(std::string& error);
+    // Runs inside start(), after the services are set up and before the game launches: the content
+    // tools put their own resource root, store and episode data in place there.
+    void setBeforeLaunch(std::function<void()> fn) { beforeLaunch_ = std::move(fn); }
 
     HostRuntime& runtime() { return *runtime_; }
     eng::MainLoop& loop() { return *loop_; }
@@ -42,6 +46,7 @@ private:
     std::unique_ptr<HostRuntime> runtime_;
     std::unique_ptr<eng::MainLoop> loop_;
     std::unique_ptr<driver::Driver> driver_;
+    std::function<void()> beforeLaunch_;
 };
 
 // The headless process: a session, then commands from --script or standard input until `quit` or the

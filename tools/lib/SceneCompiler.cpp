@@ -1,5 +1,6 @@
 // SceneCompiler: the checks of docs/scene-format.md, and the source-to-scene-file conversion.
 #include "tools/lib/SceneCompiler.h"
+#include "tools/lib/ClosestName.h"
 
 #include <algorithm>
 #include <cctype>
@@ -115,35 +116,6 @@ std::optional<Kind> kindOf(const TypeSpec& type, const std::string& key) {
     return std::nullopt;
 }
 
-std::size_t editDistance(const std::string& a, const std::string& b) {
-    std::vector<std::size_t> row(b.size() + 1);
-    for (std::size_t j = 0; j <= b.size(); ++j) row[j] = j;
-    for (std::size_t i = 1; i <= a.size(); ++i) {
-        std::size_t diagonal = row[0];
-        row[0] = i;
-        for (std::size_t j = 1; j <= b.size(); ++j) {
-            std::size_t up = row[j];
-            row[j] = std::min({row[j] + 1, row[j - 1] + 1, diagonal + (a[i - 1] == b[j - 1] ? 0 : 1)});
-            diagonal = up;
-        }
-    }
-    return row[b.size()];
-}
-
-// The closest of `candidates` to a mistyped key, when one is close enough to be the likely intent.
-std::string closest(const std::string& key, const std::vector<std::string>& candidates) {
-    std::string best;
-    std::size_t bestDistance = 3;
-    for (const std::string& c : candidates) {
-        std::size_t d = editDistance(key, c);
-        if (d < bestDistance) {
-            bestDistance = d;
-            best = c;
-        }
-    }
-    return best;
-}
-
 std::string inQuotes(const std::string& s) { return "\"" + s + "\""; }
 
 bool isFiniteNumber(const Json& v) {
@@ -218,7 +190,7 @@ private:
     bool unknownKey(const std::string& pointer, const std::string& key, const std::vector<std::string>& known,
                     const std::string& where) {
         std::string message = "unknown key " + inQuotes(key) + " " + where;
-        std::string guess = closest(key, known);
+        std::string guess = closestName(key, known);
         if (!guess.empty()) message += "; did you mean " + inQuotes(guess) + "?";
         return fail(pointerJoin(pointer, key), message);
     }

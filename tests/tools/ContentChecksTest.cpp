@@ -1,0 +1,192 @@
+// The content checks (glimmerhold-lint, -chart, -solve) run as the build and authors run them: on Testbed,
+// which must pass all three, and on damaged copies of it made in a scratch folder, where each fault must
+// be found and named with its file, node and key.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <regex>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "tests/tools/ToolTestSupport.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using tooltest::run;
+using tooltest::shellQuote;
+
+const fs::path kContent = fs::path(GLIM_SOURCE_DIR) / "content";
+
+// A copy of Testbed and the lobby that a test may damage.
+class DamagedCopy {
+public:
+    DamagedCopy() {
+        fs::create_directories(dir_.path() / "content");
+        fs::copy(kContent / "Testbed", dir_.path() / "content/Testbed", fs::copy_options::recursive);
+        fs::copy(kContent / "lobby", dir_.path() / "content/lobby", fs::copy_options::recursive);
+    }
+    std::string content() const { return dir_ / "content"; }
+    std::string path(const std::string& rel) const { return dir_ / ("content/Testbed/" + rel); }
+    std::string scratch(const std::string& rel) const { return dir_ / rel; }
+    // Replaces the one occurrence of `from` in a file of the copy.
+    void replace(const std::string& rel, const std::string& from, const std::string& to) const {
+        std::string text = tooltest::readText(path(rel));
+        const auto at = text.find(from);
+        ASSERT_NE(at, std::string::npos) << rel << " no longer holds " << from;
+        ASSERT_EQ(text.find(from, at + 1), std::string::npos) << rel << " holds " << from << " twice";
+        tooltest::writeText(path(rel), text.replace(at, from.size(), to));
+    }
+
+private:
+    tooltest::ScratchDir dir_{"glim-content-checks"};
+};
+
+std::string lint(const std::string& args) { return std::string(GLIM_LINT) + " " + args; }
+
+TEST(Lint, TestbedIsClean) {
+    auto r = run(lint("Testbed"));
+    EXPECT_EQ(r.status, 0) << r.output;
+    EXPECT_NE(r.output.find("0 errors"), std::string::npos) << r.output;
+}
+
+TEST(Lint, EveryFaultOfADamagedCopyIsNamedWithItsPlace) {
+    DamagedCopy copy;
+    copy.replace("scenes/s01.scene.json", "\"anim\": [\"cabinet_open\"]", "\"anim\": [\"cabinet_opne\"]");
+    fs::remove(copy.path("scenes/s01_p03.scene.json"));  // the music box close-up
+    copy.replace("scenes/s00_p03.scene.json", "\"item\": [\"coin_i.png\"]", "\"tip\": [\"tip_books\"]");
+    copy.replace("scenes/s00.scene.json", "\"script\": { \"tip\": [\"tip_books\"] }", "\"script\": { \"tip\": [\"tip_books\"], \"hidde\": [\"books\"] }");
+    copy.replace("scenes/s00_p04_onceAction.scene.json", "\"showInScene5\": [\"s01\"]", "\"showInScene5\": [\"s1\"]");
+    // Japanese: every text of the English file, one of them too long for the first-run dialogue box, one missing
+    nlohmann::ordered_json ja = nlohmann::ordered_json::parse(tooltest::readText(copy.path("texts/0.json")));
+    ja["info1"] = std::string("ここはどこ？この古い家の扉が後ろで閉まってしまった。どうにかして外に出る道を探さなければならない。"
+                              "書斎と廊下のどこかに、きっと出口の手がかりが隠されているはずだ。よく見て回ろう。時計も本棚も絵も怪しい。");
+    ja.erase("tip_coat");
+    fs::remove(copy.path("art/items/battery_p.svg"));  // the battery's preview picture
+    tooltest::writeText(copy.path("texts/9.json"), ja.dump(1));
+
+    auto r = run(lint("--content " + shellQuote(copy.content())));
+    EXPECT_EQ(r.status, 1) << r.output;
+    struct Expected {
+        const char* what;
+        std::string pattern;
+    };
+    const Expected expected[] = {
+        {"anim typo", R"(s01\.scene\.json:\d+:\d+: error: node "cabinet", key "anim": no animation "cabinet_opne" .*did you mean "cabinet_open")"},
+        {"missing scene", R"(s01\.scene\.json:\d+:\d+: error: node "musicbox", key "pop": no scene file s01_p03\.csb)"},
+        {"item never given", R"(s01\.scene\.json:\d+:\d+: error: item "coin_i\.png": is needed here but no script gives it)"},
+        {"other scene that does not exist", R"(s00_p04_onceAction\.scene\.json:\d+:\d+: error: node "code_panel", key "showInScene5": no scene "s1")"},
+        {"unknown key", R"(s00\.scene\.json:\d+:\d+: error: node "books", key "hidde": the game does not read this key \(did you mean "hide"\?\))"},
+        {"text too long", R"(texts/9\.json:\d+:\d+: error: key "info1" \(language 9\): the text overflows: .*dialogue_text)"},
+        {"picture missing from the atlas", R"(s01\.scene\.json:\d+:\d+: error: node "battery", key "item": no preview picture: atlas frame img/items/battery_p\.png is missing)"},
+        {"key missing in a language", R"(texts/9\.json:\d+:\d+: error: key "tip_coat": missing in language 9 \(language 0 has it\))"},
+    };
+    for (const Expected& e : expected)
+        EXPECT_TRUE(std::regex_search(r.output, std::regex(e.pattern))) << e.what << "\n" << r.output;
+}
+
+TEST(ContentChecks, CommandLines) {
+    struct Case {
+        std::string command;
+        int status;
+        const char* says;
+    };
+    const std::string chart = GLIM_CHART, solve = GLIM_SOLVE;
+    const Case cases[] = {
+        {lint("--help"), 0, "usage: glimmerhold-lint"},
+        {lint("--bogus"), 2, "unknown option --bogus"},
+        {lint("NoSuchEpisode"), 2, "no episode folder"},
+        {lint("--content /nonexistent/content"), 2, "no content folder"},
+        {lint("--content"), 2, "--content needs a value"},
+        {chart + " --help", 0, "usage: glimmerhold-chart"},
+        {chart + " Testbed", 2, "name the chart with -o FILE.svg"},
+        {chart + " Testbed -o chart.png", 2, "the chart is an SVG file"},
+        {chart + " Testbed Other -o c.svg", 2, "one episode at a time"},
+        {solve + " --help", 0, "usage: glimmerhold-solve"},
+        {solve, 2, "name the episode to solve"},
+        {solve + " --max-states 0 Testbed", 2, "--max-states needs a whole number above 0"},
+        {solve + " NoSuchEpisode", 2, "no episode folder"},
+    };
+    for (const Case& c : cases) {
+        auto r = run(c.command);
+        EXPECT_EQ(r.status, c.status) << c.command << "\n" << r.output;
+        EXPECT_NE(r.output.find(c.says), std::string::npos) << c.command << "\n" << r.output;
+    }
+}
+
+TEST(Chart, TestbedDrawsItsHintOrderAndItIsValid) {
+    tooltest::ScratchDir dir("glim-chart");
+    auto r = run(std::string(GLIM_CHART) + " Testbed -o " + shellQuote(dir / "testbed.svg"));
+    ASSERT_EQ(r.status, 0) << r.output;
+    EXPECT_NE(r.output.find("hint order: valid"), std::string::npos) << r.output;
+    const std::string dot = tooltest::readText(dir / "testbed.dot");
+    for (const char* needle : {"hint_1", "hint_6", "torch_lit_i.png", "power_on", "color=red"})
+        EXPECT_NE(dot.find(needle), std::string::npos) << needle;
+    EXPECT_NE(tooltest::readText(dir / "testbed.svg").find("<svg"), std::string::npos);
+    EXPECT_EQ(tooltest::readText(dir / "testbed.png").substr(1, 3), "PNG");
+}
+
+TEST(Chart, TwoSwappedHintStepsAreRefusedWithTheStepThatComesTooLate) {
+    DamagedCopy copy;
+    copy.replace("data/hint_orders.json", "\"hint_2\", \"hint_3\"", "\"hint_3\", \"hint_2\"");
+    auto r = run(std::string(GLIM_CHART) + " --content " + shellQuote(copy.content()) + " Testbed -o " + shellQuote(copy.scratch("c.svg")));
+    EXPECT_EQ(r.status, 1) << r.output;
+    EXPECT_TRUE(std::regex_search(r.output, std::regex(R"(hint_orders\.json:\d+:\d+: error: hint order: hint_3: .*tap cabinet.*item:torch_lit_i\.png.*later step hint_2)")))
+        << r.output;
+    EXPECT_TRUE(fs::exists(copy.scratch("c.svg"))) << "the chart is drawn all the same, the bad step marked";
+}
+
+TEST(Solve, TestbedEndsAndItsWalkthroughReplaysInTheGame) {
+    tooltest::ScratchDir dir("glim-solve");
+    // 2500 states hold Testbed's ending and keep the sanitizer build's run short.
+    auto r = run(std::string(GLIM_SOLVE) + " Testbed --max-states 2500 -o " + shellQuote(dir / "walk.txt"));
+    ASSERT_EQ(r.status, 0) << r.output;
+    EXPECT_NE(r.output.find("ending: reached"), std::string::npos) << r.output;
+    EXPECT_NE(r.output.find("soft-locks: none"), std::string::npos) << r.output;
+    EXPECT_NE(r.output.find("explored"), std::string::npos) << "progress is printed while it works";
+    // Every lock kind and the wheel puzzle were played: each shows what it hides, so nothing stays unseen.
+    EXPECT_EQ(r.output.find("dead content"), std::string::npos) << r.output;
+
+    // The executable plays the walkthrough: every answer ok, and the last `state` shows the ending.
+    auto replay = run(std::string(GLIM_GLIMMERHOLD) + " --headless --episode Testbed --script " + shellQuote(dir / "walk.txt"));
+    ASSERT_EQ(replay.status, 0) << replay.output;
+    std::istringstream lines(replay.output);
+    std::string line, last;
+    int answers = 0;
+    while (std::getline(lines, line)) {
+        if (line.empty() || line[0] != '{') continue;
+        ++answers;
+        EXPECT_EQ(line.rfind("{\"ok\":true", 0), 0u) << line;
+        last = line;
+    }
+    EXPECT_GT(answers, 20);
+    EXPECT_NE(last.find("\"room\":\"UI_End\""), std::string::npos) << last;
+}
+
+TEST(Solve, ASoftLockMadeByHidingTheWayOutIsNamedWithTheMoveThatMakesIt) {
+    DamagedCopy copy;
+    // Reading the book titles now hides the arrow to the hallway, for good.
+    copy.replace("scenes/s00.scene.json", "\"script\": { \"tip\": [\"tip_books\"] }",
+                 "\"script\": { \"tip\": [\"tip_books\"], \"hide\": [\"arrow_right\"] }");
+    auto r = run(std::string(GLIM_SOLVE) + " --content " + shellQuote(copy.content()) + " --work " + shellQuote(copy.scratch("work")) +
+                 " --max-states 400 Testbed -o " + shellQuote(copy.scratch("walk.txt")));
+    EXPECT_EQ(r.status, 1) << r.output;
+    EXPECT_TRUE(std::regex_search(r.output, std::regex(R"(after "tap books in s00" \(proven: all \d+ states from there tried\): room s00)")))
+        << r.output;
+}
+
+TEST(Solve, AnItemNeverGivenMakesTheEndingUnreachableAndTheChainBehindItIsNamed) {
+    DamagedCopy copy;
+    copy.replace("scenes/s00_p03.scene.json", "\"item\": [\"coin_i.png\"]", "\"tip\": [\"tip_books\"]");
+    auto r = run(std::string(GLIM_SOLVE) + " --content " + shellQuote(copy.content()) + " --work " + shellQuote(copy.scratch("work")) +
+                 " Testbed -o " + shellQuote(copy.scratch("walk.txt")));
+    EXPECT_EQ(r.status, 1) << r.output;
+    for (const char* line : {"ending: CANNOT be reached: none of the", "never met: coin_i.png (needed by fusebox in s01)",
+                             "never met: power_on (needed by keypad in s01)", "dead content: scene fun_board is never opened"})
+        EXPECT_NE(r.output.find(line), std::string::npos) << line << "\n" << r.output;
+    EXPECT_FALSE(fs::exists(copy.scratch("walk.txt"))) << "no walkthrough without an ending";
+}
+
+}  // namespace

@@ -1,0 +1,721 @@
+// EpisodeSolver: states, moves, the breadth-first search and what its graph tells.
+#include "tools/content/EpisodeSolver.h"
+
+#include <chrono>
+#include <deque>
+#include <queue>
+#include <tuple>
+#include <map>
+#include <unordered_map>
+
+#include "engine/scene/Stage.h"
+#include "engine/ui/Panel.h"
+#include "engine/ui/Widget.h"
+#include "game/data/JSONNode.h"
+#include "game/room/MainScene.h"
+#include "tools/content/PuzzlePlays.h"
+#include "tools/content/SceneIndex.h"
+#include "tools/content/ScriptKeys.h"
+
+namespace tools {
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+std::string valueText(const eng::KeyValueStore::Value& v) {
+    return std::visit([](const auto& x) -> std::string {
+        using T = std::decay_t<decltype(x)>;
+        if constexpr (std::is_same_v<T, std::string>) return x;
+        else if constexpr (std::is_same_v<T, bool>) return x ? "true" : "false";
+        else return std::to_string(x);
+    }, v);
+}
+
+// The strings of a JSON array the game holds (the bag, the requirements, an order).
+std::vector<std::string> textsOf(JSONNode* node) {
+    std::vector<std::string> out;
+    if (!node) return out;
+    const nlohmann::json j = nlohmann::json::parse(node->str(), nullptr, false);
+    if (j.is_array())
+        for (const auto& e : j)
+            if (e.is_string()) out.push_back(e.get<std::string>());
+    return out;
+}
+
+struct Move {
+    std::string what;                   // in words, for comments and reports
+    std::vector<std::string> commands;  // driver lines
+    // A widget that game code gave a tap handler of its own (a dialogue panel, a bell): tapped again and
+    // again, up to kRepeats times, until something is saved or what can be tapped changes.
+    bool repeat = false;
+};
+
+constexpr int kRepeats = 12;
+
+struct StateRecord {
+    Capture capture;
+    int parent = -1;
+    Move move;  // how the parent led here
+    int depth = 0;
+    bool ending = false;
+};
+
+class Search {
+public:
+    Search(GameSession& session, const ContentFolder& folder, const SolveOptions& options)
+        : session_(session), folder_(folder), options_(options) {
+        for (const auto& [name, scene] : folder.scenes) {
+            SceneIndex index = SceneIndex::of(scene);
+            if (name.find("_onceAction") != std::string::npos || name.find("_OnceAction") != std::string::npos)
+                onceSeconds_[name] = index.timelineSeconds;
+            for (const ScriptSite& site : index.scripts)
+                if (site.parsed)
+                    forEachScript(site.script, [&](const ojson& s, const std::string&) {
+                        const auto triggers = stringList(s, "trigger");
+                        if (!s.contains("triggervalue") || !s["triggervalue"].is_array()) return;
+                        for (std::size_t i = 0; i < triggers.size() && i < s["triggervalue"].size(); ++i)
+                            if (s["triggervalue"][i].is_number_integer())
+                                triggerCap_[triggers[i]] = std::max(triggerCap_[triggers[i]], s["triggervalue"][i].get<int>());
+                    });
+            for (const SceneIndex::AnimNode& a : index.animNodes) timelineFiles_.insert(a.timeline);
+            visibility_[name] = {index.ownVisible, index.inert};
+            hiddenAtStart_[name];
+            for (const auto& [node, shown] : index.shownAtStart)
+                if (!shown && !index.timelineShown.count(node)) hiddenAtStart_[name].insert(node);
+        }
+    }
+
+    SolveReport run() {
+        SolveReport report;
+        const auto started = Clock::now();
+        std::vector<std::string> prefix = startEpisode(report);
+        MainScene* m = session_.episode();
+        if (!m) {
+            report.notes.push_back("the episode scene did not open");
+            return report;
+        }
+        addState(session_.capture(), -1, Move{}, 0);
+        auto lastPrint = Clock::now();
+        std::size_t next = 0;
+        while (next < states_.size()) {
+            if (states_.size() >= options_.maxStates) break;
+            expand(static_cast<int>(next));
+            ++next;
+            if (options_.progress && Clock::now() - lastPrint > std::chrono::seconds(2)) {
+                lastPrint = Clock::now();
+                options_.progress("explored " + std::to_string(next) + " states, " + std::to_string(states_.size() - next) +
+                                  " waiting, depth " + std::to_string(states_[next - 1].depth) + ", " +
+                                  std::to_string(moves_) + " moves tried, ending " + (firstEnding_ >= 0 ? "reached" : "not yet reached"));
+            }
+        }
+        report.complete = next >= states_.size();
+        report.states = states_.size();
+        report.moves = moves_;
+        report.endingReached = firstEnding_ >= 0;
+        if (report.endingReached) writeWalkthrough(prefix, report);
+        findSoftLocks(report, report.complete);
+        findDeadContent(report);
+        for (const std::string& n : notes_) report.notes.push_back(n);
+        if (options_.progress)
+            options_.progress("done in " + std::to_string(std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - started).count()) + " ms");
+        return report;
+    }
+
+private:
+    // ---- playing --------------------------------------------------------------------------------
+
+    // The commands that take the start screen to the first room, the first-run dialogue read.
+    std::vector<std::string> startEpisode(SolveReport& report) {
+        std::vector<std::string> lines;
+        auto play = [&](const std::string& line) {
+            session_.run(line);
+            lines.push_back(line);
+        };
+        play("tap Button_1");
+        play("wait 0.2");
+        if (!session_.episode()) {
+            // no class of its own yet: the start screen opened nothing, so start the bare room engine
+            session_.restore(Capture{});
+            report.notes.push_back("the episode has no class of its own yet; played as the bare room engine, and its walkthrough "
+                                   "does not replay in the game until the class exists");
+        }
+        for (int i = 0; i < 64 && visible("newbie_panel"); ++i) play("tap newbie_panel");
+        if (visible("help_panel")) play("tap help_panel");
+        play("wait 0.5");
+        return lines;
+    }
+
+    bool visible(const std::string& name) const {
+        eng::Node* running = eng::Stage::instance().getRunningScene();
+        eng::Node* n = running ? running->findByName(name) : nullptr;
+        return n && n->isVisibleInTree();
+    }
+
+    // Runs a move's commands, then waits until the game is idle; the waits join the move.
+    void perform(Move& move) {
+        const std::vector<std::string> commands = move.commands;
+        MainScene* before = session_.episode();
+        const std::size_t treesBefore = before ? before->openTrees().size() : 0;
+        if (move.repeat) {
+            const std::string key = keyOf(session_.capture());
+            const std::set<std::string> tappable = tappables();
+            move.commands.clear();
+            for (int i = 0; i < kRepeats; ++i) {
+                session_.run(commands.front());
+                move.commands.push_back(commands.front());
+                settle(move, treesBefore);
+                if (!session_.episode() || keyOf(session_.capture()) != key || tappables() != tappable) break;
+            }
+            return;
+        }
+        for (const std::string& c : commands) session_.run(c);
+        settle(move, treesBefore);
+    }
+
+    // What can be tapped now: the visible clickable nodes and the handler widgets of the open trees.
+    std::set<std::string> tappables() {
+        std::set<std::string> out;
+        for (const Move& m : movesHere(false)) out.insert(m.what);
+        return out;
+    }
+
+    void settle(Move& move, std::size_t treesBefore) {
+        auto wait = [&](double seconds) {
+            char buf[32];
+            std::snprintf(buf, sizeof buf, "wait %.2g", seconds);
+            session_.run(buf);
+            move.commands.push_back(buf);
+        };
+        MainScene* m = session_.episode();
+        if (!m) return;
+        double extra = 0;
+        const auto trees = m->openTrees();
+        for (std::size_t i = treesBefore; i < trees.size(); ++i)
+            if (auto it = onceSeconds_.find(trees[i].second); it != onceSeconds_.end()) extra = std::max(extra, it->second + 0.2);
+        if (extra > 0 || m->getAnimating()) wait(std::max(extra, 0.5));
+        for (int i = 0; i < 120 && (m = session_.episode()) && m->getAnimating(); ++i) wait(0.5);
+        if (visible("preview_panel")) {
+            session_.run("tap btn_close");
+            move.commands.push_back("tap btn_close");
+        }
+    }
+
+    void restoreTo(int id) {
+        if (current_ == id) return;
+        session_.restore(states_[id].capture);
+        double extra = 0;
+        for (const OpenTree& t : states_[id].capture.trees)
+            if (auto it = onceSeconds_.find(t.name); it != onceSeconds_.end()) extra = std::max(extra, it->second + 0.2);
+        if (extra > 0) session_.run("wait " + std::to_string(extra));
+        current_ = id;
+    }
+
+    // ---- states ---------------------------------------------------------------------------------
+
+    // The state's identity: saved progress with objects key-sorted and counts capped, selection, trees.
+    std::string keyOf(const Capture& c) const {
+        nlohmann::json key = nlohmann::json::object();
+        for (const auto& [k, v] : c.progress) {
+            std::string text = valueText(v);
+            const std::string word = k.substr(folder_.name.size());
+            if (word == "storedSceneInfosString" || word == "hadTriggersString" || word == "hadRequiresString") {
+                nlohmann::json j = nlohmann::json::parse(text, nullptr, false);
+                if (!j.is_discarded()) {
+                    if (word == "hadTriggersString" && j.is_object())
+                        for (auto& [t, count] : j.items())
+                            if (count.is_number_integer() && triggerCap_.count(t))
+                                count = std::min(count.get<int>(), triggerCap_.at(t));
+                    if (word == "hadRequiresString" && j.is_array()) std::sort(j.begin(), j.end());
+                    if (word == "storedSceneInfosString" && j.is_object()) j = visibleDifferences(j);
+                    text = j.dump();
+                }
+            }
+            if (!text.empty()) key[word] = text;
+        }
+        key[" selection"] = c.selection;
+        nlohmann::json trees = nlohmann::json::array();
+        for (const OpenTree& t : c.trees) trees.push_back(t.name + (t.itemPop ? "*" : ""));
+        key[" trees"] = trees;
+        return key.dump();
+    }
+
+    // Of the stored visibility, what makes the game behave otherwise: nodes that exist, shown otherwise
+    // than their scene file shows them, and not inert (a node no touch can reach changes only the view).
+    nlohmann::json visibleDifferences(const nlohmann::json& stored) const {
+        nlohmann::json out = nlohmann::json::object();
+        for (const auto& [scene, nodes] : stored.items()) {
+            auto it = visibility_.find(scene);
+            if (it == visibility_.end() || !nodes.is_object()) {
+                out[scene] = nodes;
+                continue;
+            }
+            for (const auto& [node, shown] : nodes.items()) {
+                auto own = it->second.own.find(node);
+                if (own == it->second.own.end() || it->second.inert.count(node)) continue;
+                if (shown.is_boolean() && shown.get<bool>() == own->second) continue;
+                out[scene][node] = shown;
+            }
+        }
+        return out;
+    }
+
+    int addState(Capture c, int parent, Move move, int depth) {
+        const std::string key = keyOf(c);
+        auto [it, fresh] = index_.emplace(key, static_cast<int>(states_.size()));
+        if (!fresh) return it->second;
+        StateRecord r;
+        r.capture = std::move(c);
+        r.parent = parent;
+        r.move = std::move(move);
+        r.depth = depth;
+        MainScene* m = session_.episode();
+        if (m) {
+            r.ending = isEnding(*m, r.capture);
+            noteShown(*m);
+        }
+        states_.push_back(std::move(r));
+        edges_.emplace_back();
+        if (states_.back().ending && firstEnding_ < 0) firstEnding_ = static_cast<int>(states_.size()) - 1;
+        return static_cast<int>(states_.size()) - 1;
+    }
+
+    void noteShown(MainScene& m) {
+        for (const auto& [root, name] : m.openTrees()) {
+            if (name.empty()) continue;
+            openedScenes_.insert(name);
+            std::function<void(eng::Node*)> walk = [&](eng::Node* n) {
+                if (!n->isVisible()) return;
+                if (!n->getName().empty()) shown_[name].insert(n->getName());
+                for (eng::Node* c : n->getChildren()) walk(c);
+            };
+            walk(root);
+        }
+        for (const std::string& item : textsOf(m.getBagItems())) bagSeen_.insert(item);
+        // What scripts stored as shown counts too: the scene shows it when it is opened next.
+        if (JSONNode* stored = m.getStoredSceneInfos()) {
+            const nlohmann::json j = nlohmann::json::parse(stored->str(), nullptr, false);
+            if (j.is_object())
+                for (const auto& [scene, nodes] : j.items())
+                    if (nodes.is_object())
+                        for (const auto& [node, shown] : nodes.items())
+                            if (shown == true) shown_[scene].insert(node);
+        }
+    }
+
+    // ---- moves ----------------------------------------------------------------------------------
+
+    bool requirementMet(MainScene& m, const std::string& r) const {
+        if (r == m.getUsingItemName()) return true;
+        for (const std::string& had : textsOf(m.getHadRequires()))
+            if (had == r) return true;
+        return false;
+    }
+
+    // False when the interpreter would provably do nothing lasting with this script now: no key but the
+    // tip and sounds, or requirements that stop the run.
+    bool worthTapping(MainScene& m, const std::string& text) const {
+        const ojson s = ojson::parse(text, nullptr, false);
+        if (!s.is_object()) return false;
+        bool acts = false;
+        for (const auto& [k, _] : s.items())
+            if (k != "tip" && k != "effect" && k != "miss_effect" && k != "miss_anim" && k != "miss_anim_effect" &&
+                k != "miss_anim_node" && k != "review" && k != "success_one_can_go")
+                acts = true;
+        if (!acts) return false;
+        const auto required = stringList(s, "required");
+        if (required.empty()) return true;
+        std::size_t met = 0;
+        for (const std::string& r : required) met += requirementMet(m, r);
+        if (met == required.size()) return true;
+        if (met > 0) return flag(s, "success_one_can_go");
+        return !s.contains("miss_anim") && flag(s, "success_one_can_go");
+    }
+
+    // Which requirements of a visible clickable node hold now, and which do not (yet).
+    void noteRequirements(MainScene& m, const std::string& text, const std::string& where) {
+        const ojson s = ojson::parse(text, nullptr, false);
+        if (!s.is_object()) return;
+        std::vector<std::string> names = stringList(s, "required");
+        for (int n = 0; s.contains("multirequire" + std::to_string(n)); ++n) names.push_back(firstString(s, "multirequire" + std::to_string(n)));
+        for (const std::string& r : names) {
+            if (requirementMet(m, r)) met_.insert(r);
+            else unmet_.emplace(r, where);
+        }
+    }
+
+    std::string describe(MainScene& m, const std::string& verb) const {
+        const std::string sel = m.getUsingItemName();
+        return verb + (sel.empty() ? "" : " with " + sel + " selected");
+    }
+
+    // Widgets with a tap handler that game code set (an episode's dialogue panel, a bell), outside what
+    // the other moves cover: click panels, locks, close buttons and mini-games played by their rules.
+    void handlerWidgets(eng::Node* n, const std::string& scene, std::vector<Move>& moves, MainScene& m) {
+        if (!n->isVisible()) return;
+        const std::string& name = n->getName();
+        if (name == "click_panel" || name == "click_panel2" || name == "code_panel" || name == "btn_close") return;
+        auto* w = dynamic_cast<eng::Widget*>(n);
+        if (w && w->hasTouchListener() && w->isTouchEnabled() && w->isEnabled()) {
+            Move move{describe(m, "tap " + name + " in " + scene + " until something changes"), {tapCommand(n)}, true};
+            moves.push_back(std::move(move));
+        }
+        for (eng::Node* c : n->getChildren()) handlerWidgets(c, scene, moves, m);
+    }
+
+    std::vector<Move> movesHere(bool puzzles = true) {
+        std::vector<Move> moves;
+        MainScene* m = session_.episode();
+        if (!m) return moves;
+        const auto trees = m->openTrees();
+        for (std::size_t t = 0; t < trees.size(); ++t) {
+            eng::Node* root = trees[t].first;
+            for (const char* panelName : {"click_panel", "click_panel2"}) {
+                auto* panel = dynamic_cast<eng::Panel*>(root->getChildByName(panelName));
+                if (!panel) continue;
+                for (eng::Node* c : panel->getChildren()) {
+                    if (!dynamic_cast<eng::Widget*>(c) || !c->isVisibleInTree()) continue;
+                    noteRequirements(*m, c->getCustomData(), c->getName() + " in " + trees[t].second);
+                    if (!worthTapping(*m, c->getCustomData())) continue;
+                    moves.push_back({describe(*m, "tap " + c->getName() + " in " + trees[t].second), {tapCommand(c)}});
+                }
+            }
+            if (!miniGames_.count(trees[t].second) || !hasMiniGamePlay(folder_.name, trees[t].second)) handlerWidgets(root, trees[t].second, moves, *m);
+        }
+        if (!puzzles) return moves;
+        if (trees.size() > 1) {
+            eng::Node* top = trees.back().first;
+            if (eng::Node* close = top->findByName("btn_close"); close && close->isVisibleInTree())
+                moves.push_back({"close " + trees.back().second, {tapCommand(close)}});
+            if (auto lock = playCodeLock(*m, top)) moves.push_back({"enter the code of " + trees.back().second, *lock});
+            std::string note;
+            if (miniGames_.count(trees.back().second)) {
+                if (auto play = playMiniGame(*m, top, trees.back().second, note)) moves.push_back({"solve " + trees.back().second, *play});
+                else if (!note.empty()) notes_.insert(note);
+            }
+        } else if (!trees.empty()) {
+            if (auto lock = playCodeLock(*m, trees.back().first)) moves.push_back({"enter the code of " + trees.back().second, *lock});
+        }
+        const auto bag = textsOf(m->getBagItems());
+        std::set<std::string> seen;
+        for (std::size_t i = 0; i < bag.size(); ++i) {
+            const std::string item = bag[i];
+            if (!seen.insert(item).second) continue;
+            moves.push_back({describe(*m, "tap item " + item + " in the bar"), {"item " + std::to_string(i)}});
+        }
+        return moves;
+    }
+
+    void expand(int id) {
+        if (states_[id].ending) return;  // the episode is over there
+        restoreTo(id);
+        std::vector<Move> moves = movesHere();
+        for (std::size_t k = 0; k < moves.size(); ++k) {
+            Move move = moves[k];
+            restoreTo(id);
+            const std::set<std::string> before = move.repeat ? tappables() : std::set<std::string>();
+            perform(move);
+            ++moves_;
+            current_ = -1;
+            MainScene* m = session_.episode();
+            if (!m) continue;
+            Capture after = session_.capture();
+            noteShown(*m);  // also when the state is known: what shows may differ in what the key leaves out
+            if (move.repeat && keyOf(after) == keyOf(states_[id].capture)) {
+                // Nothing saved, but something new can be tapped (a dialogue showed a way on): that tap,
+                // after the same taps, is a move of its own, since a restart would not show it.
+                for (Move& next : movesHere(false))
+                    if (!before.count(next.what) && !next.repeat) {
+                        Move chained{move.what + ", then " + next.what, move.commands, false};
+                        for (const std::string& c : next.commands) chained.commands.push_back(c);
+                        moves.push_back(std::move(chained));
+                    }
+                continue;
+            }
+            noteUse(states_[id].capture, after, move);
+            const int to = addState(std::move(after), id, move, states_[id].depth + 1);
+            if (to != id) edges_[id].push_back(to);
+            if (to == static_cast<int>(states_.size()) - 1) current_ = to;  // the game now stands in the new state
+        }
+    }
+
+    // An item is used when a move takes it out of the bag, or when tapping it opens its close-up.
+    void noteUse(const Capture& before, const Capture& after, const Move& move) {
+        auto bagOf = [&](const Capture& c) {
+            std::multiset<std::string> out;
+            auto it = c.progress.find(folder_.name + "bagItemsString");
+            if (it == c.progress.end()) return out;
+            nlohmann::json j = nlohmann::json::parse(valueText(it->second), nullptr, false);
+            if (j.is_array())
+                for (const auto& e : j)
+                    if (e.is_string()) out.insert(e.get<std::string>());
+            return out;
+        };
+        const auto a = bagOf(before), b = bagOf(after);
+        for (const std::string& item : a)
+            if (b.count(item) < a.count(item)) usedItems_.insert(item);
+        if (!after.trees.empty() && after.trees.back().itemPop && (before.trees.empty() || !before.trees.back().itemPop))
+            for (const std::string& item : a)
+                if (move.what.find("item " + item + " ") != std::string::npos) usedItems_.insert(item);
+    }
+
+    // ---- what the graph tells ------------------------------------------------------------------
+
+    std::vector<int> pathTo(int id) const {
+        std::vector<int> path;
+        for (int at = id; at >= 0; at = states_[at].parent) path.insert(path.begin(), at);
+        return path;
+    }
+
+    void writeWalkthrough(const std::vector<std::string>& prefix, SolveReport& report) const {
+        std::vector<std::string>& out = report.walkthrough;
+        out.push_back("# " + folder_.name + ", start screen to ending: a shortest walkthrough found by glimmerhold-solve.");
+        out.push_back("# Replay: glimmerhold --headless --episode " + folder_.name + " --script FILE");
+        out.push_back("");
+        out.push_back("# start the episode and read the first-run dialogue");
+        for (const std::string& l : prefix) out.push_back(l);
+        const std::vector<int> path = pathTo(firstEnding_);
+        // Steps, as the episode's own walkthroughs mark them: the moves up to one that retires a hint are
+        // that hint's step, and "# step hint_N" stands before the first of them.
+        auto hintsOf = [&](const StateRecord& r) {
+            std::set<std::string> out;
+            auto it = r.capture.progress.find(folder_.name + "hintOrderString");
+            const std::string text = it == r.capture.progress.end() ? std::string() : valueText(it->second);
+            const nlohmann::json j = nlohmann::json::parse(text.empty() ? folder_.data.at("hint_orders").doc.dump() : text, nullptr, false);
+            if (j.is_array())
+                for (const auto& k : j)
+                    if (k.is_string()) out.insert(k.get<std::string>());
+            return out;
+        };
+        std::vector<std::string> stepOfMove(path.size());
+        std::size_t segmentStart = 1;
+        for (std::size_t i = 1; i < path.size(); ++i) {
+            std::string retired;
+            const auto before = hintsOf(states_[path[i - 1]]), after = hintsOf(states_[path[i]]);
+            for (const std::string& k : before)
+                if (!after.count(k)) retired += (retired.empty() ? "" : ", ") + k;
+            if (retired.empty()) continue;
+            stepOfMove[segmentStart] = retired;
+            segmentStart = i + 1;
+        }
+        for (std::size_t i = 1; i < path.size(); ++i) {
+            if (!stepOfMove[i].empty()) {
+                out.push_back("");
+                out.push_back("# step " + stepOfMove[i]);
+            }
+            out.push_back("# " + states_[path[i]].move.what);
+            for (const std::string& c : states_[path[i]].move.commands) out.push_back(c);
+        }
+        auto room = states_[firstEnding_].capture.progress.find(folder_.name + "currentScene");
+        report.endingRoom = room == states_[firstEnding_].capture.progress.end() ? folder_.defaultScene : valueText(room->second);
+        out.push_back("state");
+        out.push_back("# expect: room " + report.endingRoom);
+        report.walkthroughMoves = path.size() - 1;
+    }
+
+    std::string describeState(const StateRecord& s) const {
+        std::string room, bag = "[]";
+        for (const auto& [k, v] : s.capture.progress) {
+            if (k == folder_.name + "currentScene") room = valueText(v);
+            if (k == folder_.name + "bagItemsString" && !valueText(v).empty()) bag = valueText(v);
+        }
+        std::string trees;
+        for (const OpenTree& t : s.capture.trees) trees += (trees.empty() ? "" : ", ") + t.name;
+        return "room " + room + (trees.empty() ? "" : " with " + trees + " open") + ", bag " + bag;
+    }
+
+    // The ending: the ending room, a closing scene (a room with the review and more-games buttons that
+    // every episode's last scene has), or the play state "finished".
+    bool isEnding(MainScene& m, const Capture& c) const {
+        auto it = c.progress.find(folder_.name + "game_state");
+        if (m.currentRoomName() == options_.endingScene || (it != c.progress.end() && valueText(it->second) == "4")) return true;
+        const auto trees = m.openTrees();
+        return !trees.empty() && trees.front().first->findByName("btn_review") && trees.front().first->findByName("btn_moregame");
+    }
+
+    // Something the move took away: a node hidden for good, an item or a requirement gone.
+    bool loses(const Capture& before, const Capture& after) const {
+        auto json = [&](const Capture& c, const char* word) {
+            auto it = c.progress.find(folder_.name + word);
+            return it == c.progress.end() ? nlohmann::json() : nlohmann::json::parse(valueText(it->second), nullptr, false);
+        };
+        const nlohmann::json a = json(before, "storedSceneInfosString"), b = json(after, "storedSceneInfosString");
+        if (b.is_object())
+            for (const auto& [scene, nodes] : b.items())
+                if (nodes.is_object())
+                    for (const auto& [node, shown] : nodes.items())
+                        if (shown == false && !(a.is_object() && a.contains(scene) && a[scene].contains(node) && a[scene][node] == false))
+                            return true;
+        for (const char* word : {"bagItemsString", "hadRequiresString"}) {
+            const nlohmann::json x = json(before, word), y = json(after, word);
+            if (x.is_array() && (!y.is_array() || y.size() < x.size())) return true;
+        }
+        return false;
+    }
+
+    enum class Dive { Ending, Closed, Budget };
+
+    // A search from `start` for an ending, the states with fewer open hints first. Closed: every state
+    // reachable from there was tried and none is an ending.
+    Dive dive(const Capture& start, std::size_t budget, std::size_t& tried) {
+        struct Item {
+            std::size_t hints;
+            int depth;
+            std::size_t id;
+            bool operator<(const Item& o) const { return std::tie(hints, depth, id) > std::tie(o.hints, o.depth, o.id); }
+        };
+        std::vector<Capture> captures{start};
+        std::set<std::string> seen{keyOf(start)};
+        std::priority_queue<Item> queue;
+        queue.push({0, 0, 0});
+        current_ = -1;
+        tried = 0;
+        while (!queue.empty()) {
+            if (tried >= budget) return Dive::Budget;
+            const Item item = queue.top();
+            queue.pop();
+            ++tried;
+            session_.restore(captures[item.id]);
+            std::vector<Move> moves = movesHere();
+            for (Move& move : moves) {
+                session_.restore(captures[item.id]);
+                perform(move);
+                ++moves_;
+                MainScene* m = session_.episode();
+                if (!m) continue;
+                Capture after = session_.capture();
+                noteShown(*m);
+                noteUse(captures[item.id], after, move);
+                if (isEnding(*m, after)) return Dive::Ending;
+                if (!seen.insert(keyOf(after)).second) continue;
+                queue.push({textsOf(m->getHintOrder()).size(), item.depth + 1, captures.size()});
+                captures.push_back(std::move(after));
+            }
+        }
+        lockedKeys_.insert(seen.begin(), seen.end());  // none of them reaches an ending
+        return Dive::Closed;
+    }
+
+    void findSoftLocks(SolveReport& report, bool complete) {
+        std::vector<std::vector<int>> incoming(states_.size());
+        for (std::size_t from = 0; from < edges_.size(); ++from)
+            for (int to : edges_[from]) incoming[to].push_back(static_cast<int>(from));
+        std::vector<bool> good(states_.size(), false);
+        std::deque<int> queue;
+        for (std::size_t i = 0; i < states_.size(); ++i)
+            if (states_[i].ending) {
+                good[i] = true;
+                queue.push_back(static_cast<int>(i));
+            }
+        while (!queue.empty()) {
+            const int s = queue.front();
+            queue.pop_front();
+            for (int p : incoming[s])
+                if (!good[p]) {
+                    good[p] = true;
+                    queue.push_back(p);
+                }
+        }
+        auto record = [&](int i, bool proven, std::size_t searched) {
+            SolveReport::SoftLock lock;
+            lock.move = states_[i].move.what;
+            lock.state = describeState(states_[i]);
+            lock.proven = proven;
+            lock.searched = searched;
+            for (int at : pathTo(i))
+                for (const std::string& c : states_[at].move.commands) lock.path.push_back(c);
+            report.softLocks.push_back(std::move(lock));
+        };
+        std::set<std::string> movesSeen;
+        if (complete && !good.empty() && !good[0]) return;  // no ending at all: nothing to lock the player out of
+        if (complete) {
+            // Every reachable state is known: those that reach no ending are soft-locks.
+            for (std::size_t i = 0; i < states_.size(); ++i) {
+                if (good[i]) continue;
+                ++report.softLockedStates;
+                const StateRecord& s = states_[i];
+                if (s.parent >= 0 && good[s.parent] && movesSeen.insert(s.move.what).second && report.softLocks.size() < 8)
+                    record(static_cast<int>(i), notes_.empty(), 0);
+            }
+            return;
+        }
+        // Only part of the states is known: search from behind each move that takes something away, once
+        // per move, for an ending.
+        std::size_t dives = 0;
+        for (std::size_t i = 1; i < states_.size() && dives < options_.maxDives; ++i) {
+            const StateRecord& s = states_[i];
+            if (good[i] || s.parent < 0 || !movesSeen.insert(s.move.what).second) continue;
+            if (!loses(states_[s.parent].capture, s.capture)) continue;
+            if (lockedKeys_.count(keyOf(s.capture))) continue;  // behind a soft-lock already found
+            ++dives;
+            std::size_t tried = 0;
+            const Dive result = dive(s.capture, options_.diveStates, tried);
+            if (options_.progress)
+                options_.progress("after \"" + s.move.what + "\": " +
+                                  (result == Dive::Ending ? "the ending is still reachable" :
+                                   result == Dive::Closed ? "SOFT-LOCK (all " + std::to_string(tried) + " states from there tried)" :
+                                                            "no ending within " + std::to_string(tried) + " states"));
+            if (result == Dive::Ending) continue;
+            ++report.softLockedStates;
+            // A mini-game without a solver of its rules may be what the search could not get past.
+            if (report.softLocks.size() < 8) record(static_cast<int>(i), result == Dive::Closed && notes_.empty(), tried);
+        }
+    }
+
+    void findDeadContent(SolveReport& report) const {
+        for (const auto& [scene, hidden] : hiddenAtStart_) {
+            if (!openedScenes_.count(scene)) {
+                if (!timelineFiles_.count(scene)) report.scenesNeverOpened.push_back(scene);
+                continue;
+            }
+            const auto it = shown_.find(scene);
+            for (const std::string& node : hidden)
+                if (it == shown_.end() || !it->second.count(node)) report.nodesNeverShown.push_back(scene + ": " + node);
+        }
+        for (const std::string& item : bagSeen_)
+            if (!usedItems_.count(item)) report.itemsNeverUsed.push_back(item);
+        for (const auto& [r, where] : unmet_)
+            if (!met_.count(r)) report.requirementsNeverMet.push_back(r + " (needed by " + where + ")");
+    }
+
+    GameSession& session_;
+    const ContentFolder& folder_;
+    SolveOptions options_;
+    std::set<std::string> miniGames_ = miniGameNames(folder_);
+    std::map<std::string, double> onceSeconds_;
+    std::map<std::string, int> triggerCap_;
+    struct Visibility {
+        std::map<std::string, bool> own;
+        std::set<std::string> inert;
+    };
+    std::map<std::string, Visibility> visibility_;  // per scene of the episode
+    std::set<std::string> timelineFiles_;
+    std::map<std::string, std::set<std::string>> hiddenAtStart_, shown_;
+    std::set<std::string> openedScenes_, bagSeen_, usedItems_, notes_, met_;
+    std::map<std::string, std::string> unmet_;  // requirement -> the first node seen needing it
+    std::vector<StateRecord> states_;
+    std::vector<std::vector<int>> edges_;
+    std::unordered_map<std::string, int> index_;
+    std::set<std::string> lockedKeys_;  // states a search from a soft-lock tried: none reaches an ending
+    int current_ = -1, firstEnding_ = -1;
+    std::size_t moves_ = 0;
+};
+
+}  // namespace
+
+std::set<std::string> miniGameNames(const ContentFolder& folder) {
+    std::set<std::string> out;
+    for (const auto& [name, scene] : folder.scenes)
+        for (const ScriptSite& site : SceneIndex::of(scene).scripts)
+            if (site.parsed)
+                forEachScript(site.script, [&](const ojson& s, const std::string&) {
+                    if (s.contains("minigame")) out.insert(firstString(s, "minigame"));
+                });
+    return out;
+}
+
+SolveReport solveEpisode(GameSession& session, const ContentFolder& folder, const SolveOptions& options) {
+    return Search(session, folder, options).run();
+}
+
+}  // namespace tools

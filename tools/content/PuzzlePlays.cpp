@@ -1,0 +1,277 @@
+// PuzzlePlays: code locks of every kind, and the mini-games with a solver of their rules.
+#include "tools/content/PuzzlePlays.h"
+
+#include <array>
+#include <cstdio>
+#include <deque>
+#include <map>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/scene/Stage.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/ImageView.h"
+#include "engine/ui/Panel.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/TouchDispatcher.h"
+#include "game/room/MainScene.h"
+#include "hosts/headless/NodeQuery.h"
+
+namespace tools {
+
+using ojson = nlohmann::ordered_json;
+
+namespace {
+bool receives(eng::Node* root, eng::Vec2 world, eng::Node* node) {
+    for (eng::Node* n = eng::TouchDispatcher::findTarget(root, world); n; n = n->getParent())
+        if (n == node) return true;
+    return false;
+}
+}  // namespace
+
+std::string tapCommand(eng::Node* node) {
+    eng::Node* running = eng::Stage::instance().getRunningScene();
+    const eng::Size s = node->getContentSize();
+    const eng::Vec2 centre = node->convertToWorldSpace({s.width / 2, s.height / 2});
+    eng::Vec2 at = centre;
+    if (running && !receives(running, centre, node)) {
+        // Something covers the centre: a point of the node that the touch reaches, if there is one (a
+        // node covered whole is tapped at its centre all the same, as a player would).
+        for (int i = 1; i < 8 && at.x == centre.x && at.y == centre.y; ++i)
+            for (int j = 1; j < 8; ++j) {
+                const eng::Vec2 p = node->convertToWorldSpace({s.width * i / 8, s.height * j / 8});
+                if (receives(running, p, node)) {
+                    at = p;
+                    break;
+                }
+            }
+    }
+    if (at.x == centre.x && at.y == centre.y && running && !node->getName().empty() &&
+        glim::driver::resolveNode(running, node->getName()) == node)
+        return "tap " + node->getName();
+    char buf[96];
+    std::snprintf(buf, sizeof buf, "tap-at %.1f %.1f", at.x, at.y);
+    return buf;
+}
+
+namespace {
+
+int hexValue(char c) {
+    if (c >= '0' && c <= '9') return c - '0';
+    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+    return -1;
+}
+
+std::vector<std::string> strings(const ojson& s, const char* key) {
+    std::vector<std::string> out;
+    if (s.contains(key) && s[key].is_array())
+        for (const auto& e : s[key]) out.push_back(e.is_string() ? e.get<std::string>() : std::string());
+    return out;
+}
+
+bool accepts(const std::string& kind, eng::Node* n) {
+    if (kind == "img") return dynamic_cast<eng::ImageView*>(n) || dynamic_cast<eng::Panel*>(n);
+    if (kind == "imgbtn") return dynamic_cast<eng::ImageView*>(n) != nullptr;
+    if (kind == "replace") return dynamic_cast<eng::Button*>(n) != nullptr;
+    if (kind == "seq") return dynamic_cast<eng::Widget*>(n) != nullptr;
+    return dynamic_cast<eng::Text*>(n) != nullptr;
+}
+
+}  // namespace
+
+std::optional<std::vector<std::string>> playCodeLock(MainScene& scene, eng::Node* root) {
+    eng::Node* panelNode = root ? root->findByName("code_panel") : nullptr;
+    auto* panel = dynamic_cast<eng::Widget*>(panelNode);
+    if (!panel || !panel->isVisibleInTree() || !panel->isTouchEnabled()) return std::nullopt;
+    const ojson script = ojson::parse(panel->getCustomData(), nullptr, false);
+    if (!script.is_object()) return std::nullopt;
+    const std::vector<std::string> passwordList = strings(script, "password");
+    const std::string password = passwordList.empty() ? std::string() : passwordList[0];
+    const std::string kind = script.contains("pwdtype") && script["pwdtype"].is_string() ? script["pwdtype"].get<std::string>() : "num";
+    if (password.empty()) return std::nullopt;
+
+    std::vector<eng::Node*> inputs;  // by child index, null where a child is no input
+    eng::Node* confirm = nullptr;
+    for (eng::Node* c : panel->getChildren()) {
+        if (c->getName() == "code_btn_confirm") {
+            confirm = c;
+            inputs.push_back(nullptr);
+        } else {
+            inputs.push_back(accepts(kind, c) ? c : nullptr);
+        }
+    }
+    const std::string entered = scene.getTempPWD();
+    std::vector<std::string> taps;
+    auto tapTimes = [&](eng::Node* n, int times) {
+        for (int i = 0; i < times; ++i) taps.push_back(tapCommand(n));
+    };
+
+    if (kind == "seq") {
+        for (char c : password) {
+            const int k = c - '0';
+            if (k < 0 || k >= static_cast<int>(inputs.size()) || !inputs[k]) return std::nullopt;
+            tapTimes(inputs[k], 1);
+            taps.push_back("wait 0.1");
+        }
+    } else if (kind == "replace") {
+        std::string now = entered;
+        if (now.size() != password.size()) return std::nullopt;
+        for (std::size_t place = 0; place < password.size(); ++place) {
+            if (now[place] == password[place]) continue;
+            const std::size_t other = now.find(password[place], place + 1);
+            const int a = hexValue(now[place]), b = hexValue(password[place]);
+            if (other == std::string::npos || a < 0 || b < 0 || a >= static_cast<int>(inputs.size()) ||
+                b >= static_cast<int>(inputs.size()) || !inputs[a] || !inputs[b])
+                return std::nullopt;
+            // the tile standing here (identity a) swaps with the tile that belongs here (identity b)
+            tapTimes(inputs[a], 1);
+            tapTimes(inputs[b], 1);
+            taps.push_back("wait 0.6");
+            std::swap(now[place], now[other]);
+        }
+    } else {
+        if (entered.size() != password.size()) return std::nullopt;
+        const std::vector<std::string> pictures = strings(script, "pwdImgs");
+        const ojson counts = script.value("btnimagecount", ojson::array());
+        for (std::size_t k = 0; k < password.size(); ++k) {
+            if (k >= inputs.size() || !inputs[k]) return std::nullopt;
+            int from, to, cycle;
+            if (kind == "char") {
+                from = entered[k] - 'A', to = password[k] - 'A', cycle = 26;
+            } else if (kind == "img") {
+                from = hexValue(entered[k]), to = hexValue(password[k]), cycle = static_cast<int>(pictures.size());
+            } else if (kind == "imgbtn") {
+                from = hexValue(entered[k]), to = hexValue(password[k]);
+                cycle = counts.is_array() && k < counts.size() && counts[k].is_number_integer() ? counts[k].get<int>() : 0;
+            } else {
+                from = entered[k] - '0', to = password[k] - '0', cycle = 10;
+            }
+            if (from < 0 || to < 0 || (cycle > 0 && (from >= cycle || to >= cycle))) return std::nullopt;
+            const int times = cycle > 0 ? ((to - from) % cycle + cycle) % cycle : to - from;
+            if (times < 0) return std::nullopt;
+            tapTimes(inputs[k], times);
+        }
+    }
+    if (confirm) taps.push_back(tapCommand(confirm));
+    if (taps.empty()) return std::nullopt;
+    return taps;
+}
+
+namespace {
+
+// The four-wheel click puzzle of the room engine: wheel w has states[w] states, tap area r turns two
+// wheels one state on; solved when every wheel is at 0.
+std::optional<std::vector<std::string>> playWheels(MainScene& scene, eng::Node* root) {
+    static const int states[4] = {1, 6, 8, 12};
+    static const int links[4][2] = {{1, 2}, {1, 2}, {2, 3}, {1, 3}};
+    const std::string code = scene.getTempPWD();
+    if (code.size() != 4) return std::nullopt;
+    auto encode = [](const std::array<int, 4>& s) { return ((s[1] * 8) + s[2]) * 12 + s[3]; };
+    std::array<int, 4> start{};
+    for (int w = 0; w < 4; ++w) {
+        start[w] = hexValue(code[w]);
+        if (start[w] < 0 || start[w] >= states[w]) return std::nullopt;
+    }
+    std::map<int, std::pair<int, int>> from;  // state -> (previous state, area)
+    std::deque<std::array<int, 4>> queue{start};
+    from[encode(start)] = {-1, -1};
+    std::optional<std::array<int, 4>> goal;
+    while (!queue.empty()) {
+        auto s = queue.front();
+        queue.pop_front();
+        if (s[1] == 0 && s[2] == 0 && s[3] == 0) {
+            goal = s;
+            break;
+        }
+        for (int r = 0; r < 4; ++r) {
+            auto t = s;
+            for (int w : links[r]) t[w] = (t[w] + 1) % states[w];
+            if (from.emplace(encode(t), std::pair{encode(s), r}).second) queue.push_back(t);
+        }
+    }
+    if (!goal) return std::nullopt;
+    std::vector<int> areas;
+    for (int at = encode(*goal); from[at].first >= 0; at = from[at].first) areas.insert(areas.begin(), from[at].second);
+    std::vector<std::string> taps;
+    for (int r : areas) {
+        eng::Node* area = root->findByName("click_round" + std::to_string(r));
+        if (!area) return std::nullopt;
+        taps.push_back(tapCommand(area));
+    }
+    taps.push_back("wait 0.6");  // the check runs when the last turn has ended
+    return taps;
+}
+
+// Sleepy2019's three-bell melody lock: bell 1 is an item that is put on the panel first (tapping the
+// panel with it selected); then the bells are rung so that the run of notes becomes the melody. A run
+// survives while it occurs somewhere in the melody and is cleared by the note that makes it occur nowhere.
+std::optional<std::vector<std::string>> playBells(MainScene& scene, eng::Node* root) {
+    static const std::string melody = "0212001";
+    eng::Node* panel = root->findByName("game_panel");
+    if (!panel) return std::nullopt;
+    eng::Node* bells[3];
+    for (int i = 0; i < 3; ++i)
+        if (!(bells[i] = panel->findByName("s02_p08_bell_" + std::to_string(i)))) return std::nullopt;
+    std::vector<std::string> taps;
+    if (!bells[1]->isVisible()) {
+        if (scene.getUsingItemName() != "s04_p05_bell_i.png") return std::nullopt;  // the search selects it first
+        taps.push_back(tapCommand(panel));
+        taps.push_back("wait 0.6");  // bell 1 fades in
+    }
+    // The notes that take the run rung so far to the melody: a search over the runs the lock keeps.
+    std::map<std::string, std::pair<std::string, int>> from{{scene.getTempPWD(), {"", -1}}};
+    std::deque<std::string> queue{scene.getTempPWD()};
+    while (!queue.empty() && !from.count(melody)) {
+        const std::string run = queue.front();
+        queue.pop_front();
+        for (int b = 0; b < 3; ++b) {
+            std::string next = run + static_cast<char>('0' + b);
+            if (melody.find(next) == std::string::npos) next.clear();
+            if (from.emplace(next, std::pair{run, b}).second) queue.push_back(next);
+        }
+    }
+    if (!from.count(melody)) return std::nullopt;
+    std::vector<int> notes;
+    for (std::string at = melody; from.at(at).second >= 0; at = from.at(at).first) notes.insert(notes.begin(), from.at(at).second);
+    for (int b : notes) {
+        taps.push_back(tapCommand(bells[b]));
+        taps.push_back("wait 0.8");  // a bell swings for 0.72 s and takes no tap meanwhile
+    }
+    return taps;
+}
+
+struct MiniGamePlay {
+    const char* episode;  // "" for the room engine's own mini-games
+    const char* name;
+    std::optional<std::vector<std::string>> (*play)(MainScene&, eng::Node*);
+};
+
+const std::vector<MiniGamePlay>& plays() {
+    static const std::vector<MiniGamePlay> table = {
+        {"", "fun_board", &playWheels},
+        {"Sleepy2019", "s02_p08_lock", &playBells},
+    };
+    return table;
+}
+
+bool applies(const MiniGamePlay& p, const std::string& episode, const std::string& name) {
+    return name == p.name && (!*p.episode || episode == p.episode);
+}
+
+}  // namespace
+
+bool hasMiniGamePlay(const std::string& episode, const std::string& name) {
+    for (const MiniGamePlay& p : plays())
+        if (applies(p, episode, name)) return true;
+    return false;
+}
+
+std::optional<std::vector<std::string>> playMiniGame(MainScene& scene, eng::Node* root, const std::string& name,
+                                                     std::string& note) {
+    for (const MiniGamePlay& p : plays())
+        if (applies(p, scene.getS_UDName(), name)) return p.play(scene, root);
+    note = "no solver knows the rules of the mini-game " + name + "; only its tappable nodes were tried";
+    return std::nullopt;
+}
+
+}  // namespace tools

@@ -1,0 +1,38 @@
+// PuzzlePlays: how the solver plays the puzzles that a single tap does not solve: a code lock, from its
+// own script, and the mini-games, each from the rules of its game: the room engine's four-wheel click
+// puzzle "fun_board" and Sleepy2019's bell melody lock "s02_p08_lock". Each play is the list of driver
+// commands that enters the solution from what the puzzle shows now.
+//
+// Contract: a play only looks at the game (nothing is changed); nothing when the puzzle is not there or
+// cannot be played from what it shows (a mini-game without a solver of its rules says so in `note`).
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+class MainScene;
+
+namespace eng {
+class Node;
+}
+
+namespace tools {
+
+// The taps that open the first "code_panel" under `root` (the tree opened last, whose lock holds the
+// entered code), each followed by the waits the lock needs.
+std::optional<std::vector<std::string>> playCodeLock(MainScene& scene, eng::Node* root);
+
+// The taps that solve the mini-game open in `root` under `name`. `note` says why there is none when the
+// tree is a mini-game this solver has no rules for.
+std::optional<std::vector<std::string>> playMiniGame(MainScene& scene, eng::Node* root, const std::string& name,
+                                                     std::string& note);
+
+// True when there is a solver of the rules of the episode's mini-game of that name.
+bool hasMiniGamePlay(const std::string& episode, const std::string& name);
+
+// A driver command that taps `node`: by name when the name finds this very node and nothing covers its
+// centre, else at a point of it that a touch reaches (its centre when nothing of it can be reached).
+std::string tapCommand(eng::Node* node);
+
+}  // namespace tools
