@@ -47,7 +47,7 @@ protected:
 
 TEST_F(FailureTest, ASceneFileThatDoesNotLoadIsAnsweredWithTheReadersMessage) {
     play();
-    for (const std::string line : {"scene broken", "pop broken", "minigame broken", R"(script {"pop":["broken"]})",
+    for (const std::string& line : {"scene broken", "pop broken", "minigame broken", R"(script {"pop":["broken"]})",
                                    R"(script {"scene":["broken"]})", R"(script {"minigame":["broken"]})"}) {
         SCOPED_TRACE(line);
         const Json a = run(line);
@@ -152,7 +152,7 @@ TEST_F(DriverInputTest, ALineOverTheLimitIsRefusedAndTheSessionGoesOn) {
 
 TEST_F(DriverInputTest, ErrorMessagesQuoteAtMost200BytesOfTheInput) {
     const std::string word(5000, 'x');
-    for (const std::string line : {"wait " + word, word, "node " + word, "kv-set k int " + word}) {
+    for (const std::string& line : {"wait " + word, word, "node " + word, "kv-set k int " + word}) {
         const std::string error = fails(line);
         EXPECT_LT(error.size(), 200u + 120u) << error.substr(0, 400);
         EXPECT_NE(error.find("(5000 bytes)"), std::string::npos) << error.substr(0, 400);
