@@ -2,8 +2,6 @@
 // for free; tapping a fish beside the group turns the whole group to that fish's kind and costs a move.
 // Eight moves make a board; all 37 fish of kind 3 win it, running the board's script. Out of moves, or
 // on the reset button, the board starts again.
-#include <cmath>
-
 #include "engine/ui/Button.h"
 #include "engine/ui/ImageView.h"
 #include "game/data/JSONNode.h"

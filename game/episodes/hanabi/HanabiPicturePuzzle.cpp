@@ -2,6 +2,8 @@
 // 3 x 3 grid; a dragged block follows the finger, a block it is dragged over moves into the cell it left,
 // and letting go snaps every block into its cell. All nine in their own cells run the puzzle's script.
 #include <array>
+#include <memory>
+#include <string>
 #include <utility>
 
 #include "engine/platform/RandomSource.h"
