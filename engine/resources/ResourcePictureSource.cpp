@@ -1,6 +1,7 @@
 // ResourcePictureSource: frames first, then files decoded once per full path.
 #include "engine/resources/ResourcePictureSource.h"
 
+#include "engine/base/WarningLog.h"
 #include "engine/resources/FrameCache.h"
 #include "engine/resources/Sprite.h"
 #include "engine/services/FileSystem.h"
@@ -52,6 +53,9 @@ bool ResourcePictureSource::resolve(const std::string& name, PictureOrigin origi
     std::string why;
     Texture* t = files_.get(path, &why);
     if (!t) {
+        // A picture that is there but cannot be decoded is a damaged file, not a missing option: say which,
+        // once per file (widgets ask again whenever they are rebuilt).
+        if (damagedReported_.insert(path).second) WarningLog::warn("cannot use the picture " + path + ": " + why);
         if (error) *error = name + ": " + why;
         return false;
     }

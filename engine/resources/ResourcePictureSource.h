@@ -4,7 +4,8 @@
 // Contract:
 //  - resolve(name, Any): the frame cache's frame when there is one, else the file. Frame: the cache only.
 //    File: the file only. A failure returns false with a message naming the picture and what was
-//    missing, and leaves `out` alone.
+//    missing, and leaves `out` alone. A file that is there but cannot be decoded (a damaged PNG) is
+//    also logged (WarningLog) with its path, once per file.
 //  - Files are decoded once per full path into the source's texture cache, so two search paths holding
 //    a picture of the same name never mix, and changing the search paths picks up the right file. The
 //    cache keeps what it decoded until clearFiles() (the game's pictures are few and reused).
@@ -15,6 +16,7 @@
 //    picture, a Button takes it as its normal picture, other nodes ignore it.
 #pragma once
 
+#include <set>
 #include <string>
 
 #include "engine/render/TextureCache.h"
@@ -34,13 +36,17 @@ public:
 
     // Drops the decoded files nobody else retains (frames are the frame cache's business).
     std::size_t clearUnusedFiles() { return files_.removeUnused(); }
-    void clearFiles() { files_.clear(); }
+    void clearFiles() {
+        files_.clear();
+        damagedReported_.clear();
+    }
     std::uint64_t decodeCount() const { return files_.decodeCount(); }
 
 private:
     FrameCache& frames_;
     FileSystem& fs_;
     TextureCache files_;
+    std::set<std::string> damagedReported_;
 };
 
 // The source the game runs with (leaked on purpose: textures may be released during static destruction).

@@ -2,6 +2,7 @@
 #include "engine/scene/Stage.h"
 
 #include "engine/render/Renderer.h"
+#include "engine/scene/EventScope.h"
 
 namespace eng {
 
@@ -41,9 +42,14 @@ void Stage::applyPendingScene() {
 
 void Stage::stepFrame(float dt) {
     if (!loopRunning_) return;
-    applyPendingScene();
-    scheduler_.tick(dt);
-    actions_.update(dt);
+    {
+        // Everything a frame runs of the game's code is one unit for the game; closed before the pool
+        // drains, so what the game holds for the scope is released with the frame.
+        EventScope scope;
+        applyPendingScene();
+        scheduler_.tick(dt);
+        actions_.update(dt);
+    }
     ++frames_;
     gameTime_ += dt;
     if (drawsEveryFrame_) drawFrame();

@@ -16,6 +16,7 @@
 #include <limits>
 #include <system_error>
 
+#include "engine/base/WarningLog.h"
 #include "engine/services/FileSystem.h"
 
 namespace eng {
@@ -183,7 +184,7 @@ std::string damageOf(const std::string& path) {
 KeyValueStore::KeyValueStore() = default;
 
 KeyValueStore::KeyValueStore(const std::string& path) : path_(path) {
-    std::lock_guard<std::mutex> lock(mutex_);
+    std::unique_lock<std::mutex> lock(mutex_);
     if (path_.empty()) {
         lastError_ = "the store path is empty; keeping values in memory only";
         return;
@@ -191,11 +192,17 @@ KeyValueStore::KeyValueStore(const std::string& path) : path_(path) {
     std::error_code ec;
     const fs::path parent = fs::path(path_).parent_path();
     if (!parent.empty()) fs::create_directories(parent, ec);
-    openDatabase();
+    if (!openDatabase()) {
+        writeFailing_ = true;
+        logNote_ = "progress is not being saved: " + lastError_;
+    }
+    logOutside(lock);
 }
 
 KeyValueStore::~KeyValueStore() {
     std::lock_guard<std::mutex> lock(mutex_);
+    // A scope still open here is a caller's mistake; what it holds is still the player's.
+    if (!path_.empty() && !pending_.empty()) writePending();
     closeDatabase();
 }
 
@@ -240,10 +247,12 @@ bool KeyValueStore::openDatabase() {
             ok = step(firstRowText(db_, "PRAGMA journal_mode=WAL", &mode), "cannot read the store");
             walMode_ = ok && mode == "wal";
         }
-        // Without WAL (a file system without shared memory) each commit has to be synced on its own.
-        if (ok)
-            ok = step(firstRowText(db_, walMode_ ? "PRAGMA synchronous=NORMAL" : "PRAGMA synchronous=FULL", nullptr),
-                      "cannot configure the store");
+        // FULL syncs the journal at every commit, in WAL mode exactly once (a checkpoint adds its own,
+        // every thousand pages or so): a committed change survives a power loss, not only a killed
+        // process. That costs one sync a commit, and the room engine commits once per player action (a
+        // transaction scope), never once per key. NORMAL would save that sync but could lose the last
+        // actions to a power cut; without WAL (no shared memory on the file system) FULL is needed anyway.
+        if (ok) ok = step(firstRowText(db_, "PRAGMA synchronous=FULL", nullptr), "cannot configure the store");
         if (ok)
             ok = step(sqlite3_exec(db_,
                                    "CREATE TABLE IF NOT EXISTS kv(key TEXT PRIMARY KEY NOT NULL, type INTEGER NOT NULL, "
@@ -413,28 +422,91 @@ bool KeyValueStore::writePending() {
     return pending_.empty();
 }
 
+// Commits what is outstanding and notes a change between saving and not saving for the log.
+bool KeyValueStore::commitOutstanding() {
+    const bool ok = writePending();
+    if (ok && !directorySynced_ && db_) {
+        // The file's own directory entry has to reach the disk once, or a new store could vanish.
+        const std::string dir = fs::path(path_).parent_path().empty() ? "." : fs::path(path_).parent_path().string();
+        const int fd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        if (fd >= 0) {
+            ::fsync(fd);
+            ::close(fd);
+        }
+        directorySynced_ = true;
+    }
+    if (!ok && !writeFailing_) {
+        writeFailing_ = true;
+        logNote_ = "progress is not being saved: " + lastError_;
+    } else if (ok && writeFailing_) {
+        writeFailing_ = false;
+        logNote_ = path_ + ": progress is being saved again";
+    }
+    return ok;
+}
+
+void KeyValueStore::logOutside(std::unique_lock<std::mutex>& lock) {
+    if (logNote_.empty()) return;
+    const std::string note = std::move(logNote_);
+    logNote_.clear();
+    lock.unlock();
+    WarningLog::warn(note);
+}
+
 bool KeyValueStore::set(const std::string& key, Value value) {
-    std::lock_guard<std::mutex> lock(mutex_);
+    std::unique_lock<std::mutex> lock(mutex_);
     values_[key] = std::move(value);
     if (path_.empty()) return true;
     pending_.insert(key);
-    return writePending();
+    if (transactionDepth_ > 0) return true;
+    const bool ok = commitOutstanding();
+    logOutside(lock);
+    return ok;
 }
 
 bool KeyValueStore::erase(const std::string& key) {
-    std::lock_guard<std::mutex> lock(mutex_);
+    std::unique_lock<std::mutex> lock(mutex_);
     values_.erase(key);
     if (path_.empty()) return true;
     // Queued even when we hold no value: the file may still have one we never managed to load.
     pending_.insert(key);
-    return writePending();
+    if (transactionDepth_ > 0) return true;
+    const bool ok = commitOutstanding();
+    logOutside(lock);
+    return ok;
+}
+
+KeyValueStore::Transaction::Transaction(KeyValueStore& store) : store_(store) {
+    std::lock_guard<std::mutex> lock(store_.mutex_);
+    ++store_.transactionDepth_;
+}
+
+KeyValueStore::Transaction::~Transaction() { store_.endTransaction(); }
+
+void KeyValueStore::endTransaction() {
+    std::unique_lock<std::mutex> lock(mutex_);
+    if (--transactionDepth_ > 0 || path_.empty() || pending_.empty()) return;
+    commitOutstanding();
+    logOutside(lock);
+}
+
+bool KeyValueStore::inTransaction() const {
+    std::lock_guard<std::mutex> lock(mutex_);
+    return transactionDepth_ > 0;
 }
 
 bool KeyValueStore::flush() {
-    std::lock_guard<std::mutex> lock(mutex_);
+    std::unique_lock<std::mutex> lock(mutex_);
     if (path_.empty()) return true;
+    if (transactionDepth_ > 0) return !writeFailing_ && (db_ || ensureOpen());
+    const bool ok = flushNow();
+    logOutside(lock);
+    return ok;
+}
+
+bool KeyValueStore::flushNow() {
     for (int round = 0; round < 2; ++round) {
-        if (!writePending()) return false;
+        if (!commitOutstanding()) return false;
         if (walMode_) {
             // A completed checkpoint syncs the journal, copies it into the database file and syncs that.
             // PASSIVE leaves the journal's size alone (the next write reuses it from the start), which
@@ -458,16 +530,6 @@ bool KeyValueStore::flush() {
                 noteError(busy ? "the flush could not complete: the store is busy" : "cannot flush", rc);
                 return false;
             }
-        }
-        if (!directorySynced_) {
-            // The file's own directory entry has to reach the disk once, or a new store could vanish.
-            const std::string dir = fs::path(path_).parent_path().empty() ? "." : fs::path(path_).parent_path().string();
-            const int fd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-            if (fd >= 0) {
-                ::fsync(fd);
-                ::close(fd);
-            }
-            directorySynced_ = true;
         }
         return true;
     }
@@ -555,6 +617,11 @@ std::vector<std::string> KeyValueStore::movedAside() const {
 std::string KeyValueStore::lastError() const {
     std::lock_guard<std::mutex> lock(mutex_);
     return lastError_;
+}
+
+bool KeyValueStore::isSaving() const {
+    std::lock_guard<std::mutex> lock(mutex_);
+    return path_.empty() || (db_ != nullptr && !writeFailing_);
 }
 
 // ---- the process-wide store -----------------------------------------------------------------------

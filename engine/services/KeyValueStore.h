@@ -2,16 +2,22 @@
 //
 // Values are typed: bool, integer (int and int64 share one kind) and floating point (float and double
 // share one kind) and string. In a file-backed store:
-//  - Every set or erase is committed to the file before it returns (SQLite, WAL journal), so a value that
-//    was set survives the process being killed at any later moment.
-//  - flush() also makes everything set so far survive a power loss or an OS crash (checkpoint + fsync).
+//  - Outside a transaction scope, every set or erase is committed to the file before it returns (SQLite,
+//    WAL journal, each commit synced), so a value that was set survives the process being killed, and
+//    the machine losing power, at any later moment.
+//  - Inside a transaction scope (Transaction, below) sets and erases are held and committed together, in
+//    one SQLite transaction with one sync, when the outermost scope closes: a process killed before that
+//    leaves the file as it was before the scope opened, never half of it. Reads see held values at once.
+//  - flush() also puts everything into the main file (a checkpoint, with its syncs), so that nothing
+//    depends on the journal; inside a scope it waits for the scope's commit, which is durable anyway.
 //  - A damaged file, or one that is not a store at all, is renamed to "<file>.damaged-<UTC time>" (kept for
 //    inspection, never deleted; its side files move along) and the store starts empty, so every read gives
 //    its default. The same happens when a write finds the file damaged while the game runs; the values
 //    this process holds are then written to the fresh file, so nothing the game set is lost.
 //  - When the file cannot be opened or written at all (no permission, disk full) the store keeps working in
 //    memory: set() answers false, the value stays readable, and every later set() and flush() retries
-//    writing what is outstanding. lastError() says what went wrong.
+//    writing what is outstanding. lastError() says what went wrong, isSaving() turns false, and the
+//    problem is logged once (WarningLog) until a write succeeds again.
 // Reading a key as another type than the one written converts like this:
 //   stored bool    -> int 0/1, double 0.0/1.0, string "true"/"false"
 //   stored integer -> bool (non-zero), double, string in decimal; getInt clamps to the int range
@@ -68,7 +74,24 @@ public:
     // All keys, in byte order.
     std::vector<std::string> keys() const;
 
-    // True when the change is committed (always in memory mode); see the header for false.
+    // A transaction scope (see the header). Scopes nest: an inner one joins the outer one, and only the
+    // outermost close commits. Open and close a scope on the same thread; writes made meanwhile by other
+    // threads join it as well. The store must outlive its scopes.
+    class Transaction {
+    public:
+        explicit Transaction(KeyValueStore& store);
+        ~Transaction();
+        Transaction(const Transaction&) = delete;
+        Transaction& operator=(const Transaction&) = delete;
+
+    private:
+        KeyValueStore& store_;
+    };
+    // Whether a transaction scope is open.
+    bool inTransaction() const;
+
+    // True when the change is committed, or held by an open transaction scope (always in memory mode); see
+    // the header for false.
     bool set(const std::string& key, Value value);
     bool setBool(const std::string& key, bool value) { return set(key, Value(value)); }
     bool setInt(const std::string& key, int value) { return set(key, Value(std::int64_t{value})); }
@@ -78,7 +101,8 @@ public:
     bool setString(const std::string& key, std::string value) { return set(key, Value(std::move(value))); }
     // True when the key is gone from the file (also when it was never there).
     bool erase(const std::string& key);
-    // True when everything set so far is on stable storage (always in memory mode).
+    // True when everything set so far is on stable storage (always in memory mode); inside a transaction
+    // scope, true unless the file is out of reach (the scope's commit makes it durable).
     bool flush();
 
     // The file path; "" in memory mode.
@@ -89,6 +113,8 @@ public:
     std::vector<std::string> movedAside() const;
     // The last problem met, "" when none.
     std::string lastError() const;
+    // False while changes cannot reach the file (it cannot be opened or written); true in memory mode.
+    bool isSaving() const;
 
     // The store the game uses; never null. Until a host sets one it is the file kFileName in
     // FileSystem::instance().writablePath(), opened on first use: a host that moves the writable path
@@ -105,6 +131,11 @@ private:
     bool writePending();
     bool ensureOpen();
     void noteError(const std::string& what, int rc);
+    bool commitOutstanding();
+    bool flushNow();
+    void endTransaction();
+    // Hands a pending log note to WarningLog after letting go of the lock (listeners may use the store).
+    void logOutside(std::unique_lock<std::mutex>& lock);
 
     mutable std::mutex mutex_;
     std::string path_;
@@ -117,7 +148,10 @@ private:
     sqlite3_stmt* remove_ = nullptr;
     bool walMode_ = false;
     bool directorySynced_ = false;
-    unsigned generation_ = 0;  // counts damage recoveries, so a write loop notices the file changed under it
+    unsigned generation_ = 0;
+    int transactionDepth_ = 0;
+    bool writeFailing_ = false;  // the last commit failed; logged once until one succeeds
+    std::string logNote_;  // counts damage recoveries, so a write loop notices the file changed under it
 };
 
 }  // namespace eng

@@ -1,6 +1,7 @@
 // TouchDispatcher: target search, per-touch tracking, drag takeover by scrolling containers.
 #include "engine/ui/TouchDispatcher.h"
 
+#include "engine/scene/EventScope.h"
 #include "engine/scene/Stage.h"
 
 namespace eng {
@@ -52,6 +53,7 @@ Widget* TouchDispatcher::findTarget(Node* root, Vec2 world) {
 }
 
 Retained<Widget> TouchDispatcher::dispatch(Node* root, const Touch& touch) {
+    EventScope scope;  // a listener's work, with everything it sets off, is one unit for the game
     switch (touch.phase) {
         case TouchPhase::Began: return began(root, touch);
         case TouchPhase::Moved: return moved(root, touch);

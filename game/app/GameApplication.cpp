@@ -1,9 +1,11 @@
 // GameApplication: the launch sequence and the advertisement cadence around background trips.
 #include "game/app/GameApplication.h"
 
+#include "engine/base/WarningLog.h"
 #include "engine/platform/WallClock.h"
 #include "engine/resources/FrameCache.h"
 #include "engine/scene/Stage.h"
+#include "engine/services/FileSystem.h"
 #include "game/app/DesignResolution.h"
 #include "game/app/SearchPaths.h"
 #include "game/app/StartScene.h"
@@ -30,8 +32,12 @@ void GameApplication::prepareDisplayAndResources(const std::string& episode) {
     for (const char* atlas : {"Pic01.plist", "Pic02.plist", "Pic03.plist"}) frames.removeFramesFromFile(atlas);
     glim::setGameSearchPaths({"lobby", "res/" + episode});
     // A missing atlas leaves its frames unresolved; pictures then come from files, as the reader allows.
-    frames.addFramesFromFile("Pic01.plist");
-    frames.addFramesFromFile("Pic02.plist");
+    // One that is there but cannot be read is a damaged install: the log names the file and the place.
+    for (const char* atlas : {"Pic01.plist", "Pic02.plist"}) {
+        eng::ResourceError error;
+        if (!frames.addFramesFromFile(atlas, &error) && eng::FileSystem::instance().exists(atlas))
+            eng::WarningLog::warn("cannot load the atlas " + error.describe());
+    }
 }
 
 bool GameApplication::onLaunched() {

@@ -41,6 +41,9 @@ const char* StartScene::launchPicture(int language) {
 
 bool StartScene::init() {
     if (!eng::Layer::init()) return false;
+    // The play button's "started" mark and the episode's first saves are one player action: a process
+    // killed in between must not come back with only half of them.
+    MainScene::installActionTransactions();
     eng::Node* root = room::loadScene("gamestart.csb");
     if (!root) return true;  // shipped with the game; without it the screen stays empty
     root->setContentSize(getContentSize());

@@ -1,6 +1,7 @@
 // MainScene: construction, the initialisation that builds the room screen, and its button wiring.
 #include "game/room/MainScene.h"
 
+#include "engine/base/WarningLog.h"
 #include "engine/services/KeyValueStore.h"
 #include "engine/scene/Stage.h"
 #include "engine/ui/Button.h"
@@ -46,6 +47,7 @@ JSONNode* parsedOr(const std::string& text, JSONNode* fallback) {
 
 bool MainScene::init() {
     if (!eng::Layer::init()) return false;
+    installActionTransactions();
     setupStaticVars();
     LocalStringsManager::getInstance()->init(S_LocalStrings_);
 
@@ -104,7 +106,14 @@ bool MainScene::init() {
     }
     if (kv.getBool(saveKey(savekey::kNewBieTag), true)) prepareFirstRunDialogue(uiRoot);
 
-    changeScene(kv.getString(saveKey(savekey::kCurrentScene), S_DefaultScene_));
+    const std::string saved = kv.getString(saveKey(savekey::kCurrentScene), S_DefaultScene_);
+    if (!changeScene(saved) && saved != S_DefaultScene_) {
+        // A room that went away with an update, or a damaged save: the player starts again in the first
+        // room rather than in front of an empty screen.
+        eng::WarningLog::warn(S_UDName_ + ": the saved room \"" + saved + "\" cannot be opened; opening \"" +
+                              S_DefaultScene_ + "\" instead");
+        changeScene(S_DefaultScene_);
+    }
     return true;
 }
 

@@ -8,7 +8,8 @@
 //
 // Ownership: the engine scene owns the layer. The layer retains its JSONNode trees and the item-cell
 // template and releases them in its destructor; node properties are borrowed from the scene graph.
-// Nothing is saved at exit: every change of progress is written to the store when it happens.
+// Nothing is saved at exit: every change of progress is written to the store when the player action that
+// made it ends, all of the action's changes in one commit.
 #pragma once
 
 #include <functional>
@@ -24,7 +25,9 @@
 #include "game/data/JSONNode.h"
 
 namespace eng {
+class Action;
 class Text;
+class Timeline;
 class Widget;
 }  // namespace eng
 
@@ -115,7 +118,9 @@ public:
     virtual eng::Node* getHintNode() const { return hintNode_; }
     virtual void setHintNode(eng::Node* v) { hintNode_ = v; }
     virtual bool getAnimating() const { return animating_; }
-    virtual void setAnimating(bool v) { animating_ = v; }
+    // While a script waits for its animation or fades, the store changes of the whole run are held in one
+    // transaction and committed when it ends (MainScenePersistence.cpp).
+    virtual void setAnimating(bool v);
     virtual JSONNode* getMoreAppInfos() const { return moreAppInfos_; }
     virtual void setMoreAppInfos(JSONNode* v) { moreAppInfos_ = v; }
 
@@ -137,8 +142,9 @@ public:
     virtual void setStartInfos(JSONNode* v) { startInfos_ = v; }
     virtual JSONNode* getTempInfos() const { return tempInfos_; }
     virtual void setTempInfos(JSONNode* v) { tempInfos_ = v; }
-    // Not retained: the tile waits in the scene graph for the second tap.
-    virtual eng::Object* getOnSelectButton() const { return onSelectButton_; }
+    // Retained: the tile may leave the scene (its close-up closed) before the second tap, which then
+    // starts a new selection instead of swapping with it.
+    virtual eng::Object* getOnSelectButton() const { return onSelectButton_.get(); }
     virtual void setOnSelectButton(eng::Object* v) { onSelectButton_ = v; }
 
     // ---- script interpreter -----------------------------------------------------------------------
@@ -156,6 +162,10 @@ public:
     void saveTriggersToFile();
     void getRequire(const std::string& name);
     void deleteRequire(const std::string& name);
+    // Whether a requirement of that name has been recorded.
+    bool hasRequire(const std::string& name) const;
+    // Whether `name` is the selected item or a recorded requirement (what a script's "required" asks).
+    bool satisfied(const std::string& name) const { return name == usingItemName_ || hasRequire(name); }
     int getTrigger(const std::string& name);
     void storeNodeStatusToFile(const std::string& sceneName, const std::string& nodeName, bool visible);
     // Erases the episode's progress and returns to its start screen.
@@ -173,6 +183,10 @@ public:
     std::pair<eng::Node*, std::string> topmostScene() const;
     // The name of the room shown (the bottom tree of the room view), "" when none.
     std::string currentRoomName() const;
+
+    // Makes every player action one store transaction: each touch event, frame and host input the engine
+    // brackets (eng::EventScope) commits its changes together, once, at its end. Idempotent.
+    static void installActionTransactions();
 
     // The store key for `word` in this episode: S_UDName followed by the word.
     std::string saveKey(const std::string& word) const { return S_UDName_ + word; }
@@ -206,6 +220,27 @@ protected:
     bool musicEnabled() const;
     void playEffect(const std::string& file) const;
 
+    // A close-up in two steps, for episodes that add their own work between them (popNode is both).
+    // openCloseUp lays the scene file over the room with its backdrop and close button; null when it
+    // cannot be loaded. playCloseUp starts its timeline by the name conventions and binds its nodes: at
+    // once, or, for a one-shot animation, when the animation reaches its last frame. `extra.starting`
+    // sees the one-shot timeline before it runs; `extra.ended` runs at its last frame, before the binding
+    // (a close-up closed before then never gets there). A one-shot close-up without a timeline is bound at
+    // once and `extra` is not used.
+    struct CloseUpAnimation {
+        std::function<void(eng::Timeline&)> starting;
+        std::function<void()> ended;
+    };
+    eng::Node* openCloseUp(const std::string& name);
+    eng::Node* playCloseUp(eng::Node* node, const std::string& name, const CloseUpAnimation& extra = {});
+
+    // Keeps `animating` set while `action` runs: an animation stopped before its end (its close-up
+    // closed, its room replaced) would otherwise leave every later tap ignored. The animation's own end
+    // calls releaseAnimating with the returned key before it goes on; when the action is stopped first,
+    // `animating` is cleared and `cutShort` (if any) runs, in the frame after.
+    std::string holdAnimating(eng::Action* action, std::function<void()> cutShort = nullptr);
+    void releaseAnimating(const std::string& key);
+
     // Remembers which scene name a tree added to the room view was loaded from. Pointers are only
     // compared with the room view's live children, never followed.
     void noteOpenScene(eng::Node* root, const std::string& name);
@@ -231,9 +266,10 @@ private:
     eng::Retained<eng::Panel> reuseListCell_;
     eng::Node* hintNode_ = nullptr;
     bool animating_ = false;
+    std::shared_ptr<void> scriptTransaction_;  // held while animating_
     eng::Retained<JSONNode> moreAppInfos_, miniGameData_;
     bool stopTouchMoveCheck_ = false;
     eng::Retained<JSONNode> startInfos_, tempInfos_;
-    eng::Object* onSelectButton_ = nullptr;
+    eng::Retained<eng::Object> onSelectButton_;
     std::vector<std::pair<const eng::Node*, std::string>> openScenes_;
 };

@@ -1,6 +1,5 @@
 // MainScene: giving a freshly loaded tree its behaviour (stored visibility, code lock, click panels,
 // looping animations, the native advertisement place).
-#include "engine/scene/Stage.h"
 #include "engine/timeline/Timeline.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Panel.h"
@@ -8,18 +7,6 @@
 #include "game/data/JSONNode.h"
 #include "game/room/MainScene.h"
 #include "game/room/RoomSupport.h"
-
-namespace {
-
-// The top-left corner of a panel in screen coordinates (origin top left) and its size.
-void showNativeAdOver(eng::Node* panel) {
-    const eng::Size size = panel->getContentSize();
-    eng::Vec2 world = panel->convertToWorldSpace({0, size.height});
-    eng::Vec2 screen = eng::Stage::instance().display().designToScreen(world);
-    XBridge::showNativeAD(screen.x, screen.y, size.width, size.height);
-}
-
-}  // namespace
 
 void MainScene::bindClickPanel(eng::Node* root, const std::string& sceneName, const char* panelName) {
     auto* panel = room::child<eng::Panel>(root, panelName);
@@ -75,5 +62,5 @@ void MainScene::dealClickAbledNodes(eng::Node* root, const std::string& sceneNam
         }
     }
 
-    if (auto* adPanel = room::find<eng::Panel>(root, "native_ad_panel")) showNativeAdOver(adPanel);
+    if (auto* adPanel = room::find<eng::Panel>(root, "native_ad_panel")) room::showNativeAdOver(adPanel);
 }

@@ -196,7 +196,11 @@ void MainScene::setUpCodeLock(eng::Widget* panel, eng::Node* root, const std::st
     eng::Retained<JSONNode> pictures(JSONNode::parse(picturesText));
     eng::Retained<JSONNode> names(JSONNode::parse(namesText));
 
-    if (lock.kind == LockKind::Replace) setOnSelectButton(nullptr);
+    if (lock.kind == LockKind::Replace) {
+        // A tile still waiting in another lock is let go, or it would stay disabled for good.
+        if (auto* waiting = dynamic_cast<eng::Widget*>(getOnSelectButton())) waiting->setEnabled(true);
+        setOnSelectButton(nullptr);
+    }
     std::vector<eng::Retained<eng::Node>> kids(panel->getChildren().begin(), panel->getChildren().end());
     for (std::size_t k = 0; k < kids.size(); ++k) {
         eng::Node* input = kids[k];
@@ -298,7 +302,13 @@ void MainScene::onLockInput(const LockContext& lock, std::size_t k, eng::Widget*
         }
         case LockKind::Replace: {
             auto* tapped = static_cast<eng::Button*>(input);
-            auto* selected = dynamic_cast<eng::Button*>(onSelectButton_);
+            auto* selected = dynamic_cast<eng::Button*>(getOnSelectButton());
+            // A tile of another lock (or one whose close-up was closed) cannot be swapped with this one:
+            // the tap starts a new selection there.
+            if (selected && selected->getParent() != tapped->getParent()) {
+                selected->setEnabled(true);
+                selected = nullptr;
+            }
             if (!selected) {
                 setOnSelectButton(tapped);
                 tapped->setEnabled(false);

@@ -127,11 +127,7 @@ void MainScene::popHintNode() {
         showAnswers();
         return;
     }
-    if (auto* ad = room::find<eng::Panel>(popup, "ui_native_ad_panel")) {
-        const eng::Size size = ad->getContentSize();
-        eng::Vec2 screen = eng::Stage::instance().display().designToScreen(ad->convertToWorldSpace({0, size.height}));
-        XBridge::showNativeAD(screen.x, screen.y, size.width, size.height);
-    }
+    if (auto* ad = room::find<eng::Panel>(popup, "ui_native_ad_panel")) room::showNativeAdOver(ad);
     showContent(false);
 }
 

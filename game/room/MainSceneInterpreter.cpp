@@ -1,7 +1,10 @@
 // MainScene: the node-script interpreter. One run takes the keys in a fixed order; an "anim" animation
-// and fades end the run early and run the rest of the script again when they are over.
+// and fades end the run early and run the rest of the script again when they are over; `animating` holds
+// other scripts back meanwhile.
 #include <string>
 
+#include "engine/base/WarningLog.h"
+#include "engine/resources/SceneReader.h"
 #include "engine/scene/Stage.h"
 #include "engine/scene/actions/Actions.h"
 #include "engine/services/AudioEngine.h"
@@ -17,7 +20,7 @@
 namespace {
 
 constexpr float kFadeSeconds = 0.5f;
-// Names the watch over each running "anim" (main thread only).
+// Names the watch over each held animation (main thread only).
 unsigned animGuardCount = 0;
 
 void playSounds(JSONNode* script, const char* key) {
@@ -26,18 +29,6 @@ void playSounds(JSONNode* script, const char* key) {
     const std::size_t n = list->size();
     for (std::size_t i = 0; i < n; ++i)
         if (JSONNode* s = list->objectAt(static_cast<unsigned>(i), false)) room::playEffect(s->as_string());
-}
-
-// Whether `name` is the selected item or one of the satisfied requirements.
-bool satisfied(const std::string& name, const std::string& usingItem, JSONNode* hadRequires) {
-    if (name == usingItem) return true;
-    if (!hadRequires) return false;
-    const std::size_t n = hadRequires->size();
-    for (std::size_t i = 0; i < n; ++i) {
-        JSONNode* r = hadRequires->objectAt(static_cast<unsigned>(i), false);
-        if (r && r->as_string() == name) return true;
-    }
-    return false;
 }
 
 std::vector<std::string> strings(JSONNode* script, const std::string& key) {
@@ -52,20 +43,32 @@ std::vector<std::string> strings(JSONNode* script, const std::string& key) {
 
 }  // namespace
 
-// Chooses the timeline and the node for "anim" / "miss_anim": a named node with the timeline of the
-// scene file of the same name, or the root with the current scene's timeline. Null when the named node is
-// not under the root or there is no such timeline (the animation is then skipped).
-static bool pickAnimation(JSONNode* script, const char* nodeKey, eng::Node* root, const std::string& sceneName,
-                          eng::Node*& node, eng::Timeline*& timeline) {
+// Chooses the timeline and the node for "anim" / "miss_anim" and starts animation `anim` on it: a named
+// node with the timeline of the scene file of the same name, or the root with the current scene's
+// timeline. False, with a warning that names the scene, the node and the animation, when the node is not
+// under the root, there is no such timeline or it has no animation of that name: a typo in the content
+// must show up in the log rather than as a puzzle that silently does nothing.
+static bool startAnimation(JSONNode* script, const char* nodeKey, const std::string& anim, eng::Node* root,
+                           const std::string& sceneName, eng::Node*& node, eng::Timeline*& timeline) {
+    std::string nodeName, file;
     if (room::has(script, nodeKey)) {
-        const std::string name = room::firstString(script, nodeKey);
-        node = root ? root->findByName(name) : nullptr;
-        timeline = room::loadTimeline(name + ".csb");
+        nodeName = room::firstString(script, nodeKey);
+        node = root ? root->findByName(nodeName) : nullptr;
+        file = nodeName + ".csb";
     } else {
         node = root;
-        timeline = room::loadTimeline(sceneName + ".csb");
+        nodeName = root ? root->getName() : std::string();
+        file = sceneName + ".csb";
     }
-    return node && timeline;
+    std::string why;
+    timeline = node ? room::loadTimeline(file) : nullptr;
+    if (!node) why = "there is no such node";
+    else if (!timeline) why = eng::SceneReader::instance().lastError().describe();
+    else if (!timeline->play(anim, false)) why = file + " has no animation of that name";
+    if (why.empty()) return true;
+    eng::WarningLog::warn("scene \"" + sceneName + "\", node \"" + nodeName + "\": cannot play animation \"" + anim +
+                          "\": " + why);
+    return false;
 }
 
 void MainScene::runOtherScenePair(JSONNode* script, const std::string& nodesKey, const std::string& sceneKey,
@@ -95,7 +98,7 @@ void MainScene::dealPanelJSON(JSONNode* script, eng::Node* root, const std::stri
         const std::size_t n = required->size();
         for (std::size_t i = 0; i < n; ++i) {
             JSONNode* e = required->objectAt(static_cast<unsigned>(i), false);
-            if (e && satisfied(e->as_string(), usingItemName_, hadRequires_)) any = true;
+            if (e && satisfied(e->as_string())) any = true;
             else all = false;
         }
         const bool goOnAnyway = room::flag(script, "success_one_can_go");
@@ -108,8 +111,8 @@ void MainScene::dealPanelJSON(JSONNode* script, eng::Node* root, const std::stri
                     playSounds(script, "miss_anim_effect");
                     eng::Node* node = nullptr;
                     eng::Timeline* t = nullptr;
-                    if (pickAnimation(script, "miss_anim_node", root, sceneName, node, t) &&
-                        t->play(room::firstString(script, "miss_anim"), false)) {
+                    if (startAnimation(script, "miss_anim_node", room::firstString(script, "miss_anim"), root,
+                                       sceneName, node, t)) {
                         t->setLastFrameCallback([t, node] { node->stopAction(t); });
                         node->runAction(t);
                     }
@@ -120,44 +123,35 @@ void MainScene::dealPanelJSON(JSONNode* script, eng::Node* root, const std::stri
         }
     }
 
-    // 3. Animation: the rest of the script runs at the animation's last frame.
+    // 3. Animation: the rest of the script runs at the animation's last frame. Without a node, timeline or
+    // animation to play, the rest runs at once (it holds what the tap is for: the items, the next room).
+    eng::Node* node = nullptr;
+    eng::Timeline* t = nullptr;
+    bool animated = false;
     if (room::has(script, "anim")) {
         playSounds(script, "anim_effect");
         const std::string anim = room::firstString(script, "anim");
         script->pop(std::string_view("anim"));
+        animated = startAnimation(script, "anim_node", anim, root, sceneName, node, t);
+    }
+    if (animated) {
         const std::string rest = script->str();
-        eng::Node* node = nullptr;
-        eng::Timeline* t = nullptr;
-        // No such node, timeline or animation: the animation is skipped and the run still ends here (a
-        // continuation that could never run would leave every tap blocked).
-        if (!pickAnimation(script, "anim_node", root, sceneName, node, t) || !t->play(anim, false)) return;
         // The continuation keeps the root and the sender alive until it has run; the timeline stops
         // itself at its last frame so that taps do not pile idle timelines onto the node.
         eng::Retained<eng::Node> rootRef(root);
         eng::Retained<eng::Object> senderRef(sender);
         eng::Node* animNode = node;
-        const std::string guardKey = "MainScene::animGuard" + std::to_string(++animGuardCount);
+        // A timeline stopped before its last frame never calls back; the rest of the script is then
+        // dropped with the tree it belonged to, and the guard lets taps through again.
+        const std::string guardKey = holdAnimating(t);
         t->setLastFrameCallback([this, t, animNode, rest, rootRef, sceneName, senderRef, guardKey] {
-            unschedule(guardKey);
-            setAnimating(false);
+            releaseAnimating(guardKey);
             eng::Retained<eng::Timeline> self(t);
             t->clearLastFrameCallback();
             animNode->stopAction(t);
             eng::Retained<JSONNode> again(JSONNode::parse(rest));
             dealPanelJSON(again, rootRef, sceneName, senderRef);
         });
-        // A timeline that is stopped before its last frame (its close-up was closed, its room replaced)
-        // never calls back; without this guard `animating` would stay set and every later tap would be
-        // ignored. The rest of the script is dropped with the tree it belonged to.
-        eng::Retained<eng::Timeline> watched(t);
-        schedule(
-            [this, watched, guardKey](float) {
-                if (watched->getTarget()) return;
-                unschedule(guardKey);
-                setAnimating(false);
-            },
-            0, guardKey);
-        setAnimating(true);
         node->runAction(t);
         return;
     }
@@ -289,7 +283,7 @@ void MainScene::dealPanelJSON(JSONNode* script, eng::Node* root, const std::stri
     for (int n = 0;; ++n) {
         const std::string key = "multirequire" + std::to_string(n);
         if (!room::has(script, key.c_str())) break;
-        if (satisfied(room::firstString(script, key.c_str()), usingItemName_, hadRequires_)) {
+        if (satisfied(room::firstString(script, key.c_str()))) {
             if (JSONNode* cb = script->objectForKey(key + "_callback", false)) dealPanelJSON(cb, root, sceneName, sender);
         }
     }
@@ -312,4 +306,26 @@ void MainScene::retireHintKeys(JSONNode* keys) {
     kv.setString(saveKey(savekey::kCurrentAnswer), currentAnswer_);
     kv.setString(saveKey(savekey::kCurrentHint), currentHint_);
     kv.flush();
+}
+
+std::string MainScene::holdAnimating(eng::Action* action, std::function<void()> cutShort) {
+    const std::string key = "MainScene::animGuard" + std::to_string(++animGuardCount);
+    eng::Retained<eng::Action> watched(action);
+    // Checked from the next frame on: the action is handed to its node after this call.
+    schedule(
+        [this, watched, key, cutShort = std::move(cutShort)](float) {
+            if (watched->getTarget()) return;
+            const auto then = cutShort;  // unschedule destroys this callback
+            unschedule(key);
+            setAnimating(false);
+            if (then) then();
+        },
+        0, key);
+    setAnimating(true);
+    return key;
+}
+
+void MainScene::releaseAnimating(const std::string& key) {
+    unschedule(key);
+    setAnimating(false);
 }

@@ -85,7 +85,7 @@ std::string MainScene::resetWarningText() {
     switch (eng::Language::current()) {
         case 1: return "重置后您之前的游戏数据会丢失。确定重置吗？";
         case 9: return "これまでのデータは失われます。よろしいですか？";
-        default: return "Saved game date will be deleted. Is it ok?";
+        default: return "Saved game data will be deleted. Is it ok?";
     }
 }
 

@@ -23,7 +23,11 @@ bool playsOnce(const std::string& name) { return contains(name, "_onceAction") |
 constexpr std::size_t kMaxSceneName = 251;
 
 eng::Node* loadNamed(const std::string& name) {
-    if (name.size() > kMaxSceneName) return nullptr;
+    if (name.size() > kMaxSceneName) {
+        room::noteSceneLoadFailure(name.substr(0, 40) + "...: a scene name may have at most " +
+                                   std::to_string(kMaxSceneName) + " bytes");
+        return nullptr;
+    }
     return room::loadScene(name + ".csb");
 }
 
@@ -53,6 +57,13 @@ eng::Node* MainScene::changeScene(const std::string& name) {
 }
 
 eng::Node* MainScene::popNode(const std::string& name) {
+    eng::Node* node = openCloseUp(name);
+    if (!node) return nullptr;
+    if (name == "action_s_14_window") runTimeline(node, name, true);
+    return playCloseUp(node, name);
+}
+
+eng::Node* MainScene::openCloseUp(const std::string& name) {
     XBridge::hideNativeAD();
     eng::Node* node = loadNamed(name);
     if (!node || !roomNode_) return nullptr;
@@ -78,7 +89,10 @@ eng::Node* MainScene::popNode(const std::string& name) {
             popup->removeFromParent();
         });
     }
-    if (name == "action_s_14_window") runTimeline(node, name, true);
+    return node;
+}
+
+eng::Node* MainScene::playCloseUp(eng::Node* node, const std::string& name, const CloseUpAnimation& extra) {
     if (loops(name)) runTimeline(node, name, true);
     if (!playsOnce(name)) {
         dealClickAbledNodes(node, name);
@@ -86,11 +100,13 @@ eng::Node* MainScene::popNode(const std::string& name) {
     }
     if (eng::Timeline* t = room::loadTimeline(name + ".csb")) {
         t->playFromFrame(0, false);
+        if (extra.starting) extra.starting(*t);
         // The callback reaches the close-up through the timeline's target instead of holding it, so a
         // close-up closed before its animation ends is not kept alive or bound.
-        t->setLastFrameCallback([this, t, name] {
+        t->setLastFrameCallback([this, t, name, ended = extra.ended] {
             eng::Node* target = t->getTarget();
             t->clearLastFrameCallback();
+            if (ended) ended();
             if (target) dealClickAbledNodes(target, name);
         });
         node->runAction(t);

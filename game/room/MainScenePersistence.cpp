@@ -1,4 +1,6 @@
-// MainScene: progress written to the key-value store after every change, and the reset.
+// MainScene: progress written to the key-value store after every change (committed once per player action,
+// in the action's transaction), and the reset.
+#include "engine/scene/EventScope.h"
 #include "engine/scene/Stage.h"
 #include "engine/services/KeyValueStore.h"
 #include "engine/ui/TableView.h"
@@ -10,12 +12,34 @@
 #include "game/room/SaveKeys.h"
 
 namespace {
+
+// One player action's hold on the store: the store it began on stays alive until it is committed, even
+// when a host installs another one meanwhile.
+struct ActionTransaction {
+    explicit ActionTransaction(std::shared_ptr<eng::KeyValueStore> s) : store(std::move(s)), transaction(*store) {}
+    std::shared_ptr<eng::KeyValueStore> store;
+    eng::KeyValueStore::Transaction transaction;
+};
+
+std::shared_ptr<void> beginAction() { return std::make_shared<ActionTransaction>(eng::KeyValueStore::active()); }
+
 void storeTree(const std::string& key, JSONNode* tree) {
     auto& kv = room::store();
     kv.setString(key, tree ? tree->str() : std::string());
     kv.flush();
 }
 }  // namespace
+
+void MainScene::installActionTransactions() { eng::EventScope::setOpener(beginAction); }
+
+void MainScene::setAnimating(bool v) {
+    animating_ = v;
+    // A script that hid a box and waits for its fade before giving the coin must not be saved half-way:
+    // a process killed during the fade would come back with the box gone and no coin. The run's changes
+    // wait for its end (or for the scene to go, which drops the hold and commits).
+    if (v && !scriptTransaction_) scriptTransaction_ = beginAction();
+    if (!v) scriptTransaction_.reset();
+}
 
 void MainScene::saveItemInfosToFile() {
     if (tableView_) tableView_->reloadData();
@@ -32,6 +56,16 @@ void MainScene::getRequire(const std::string& name) {
     entry->setName(name);
     hadRequires_->push(entry);
     saveRequiresToFile();
+}
+
+bool MainScene::hasRequire(const std::string& name) const {
+    if (!hadRequires_) return false;
+    const std::size_t n = hadRequires_->size();
+    for (std::size_t i = 0; i < n; ++i) {
+        JSONNode* r = hadRequires_->objectAt(static_cast<unsigned>(i), false);
+        if (r && r->as_string() == name) return true;
+    }
+    return false;
 }
 
 void MainScene::deleteRequire(const std::string& name) {

@@ -1,10 +1,13 @@
 // Shared room-engine helpers: store, audio, scene files, script conventions.
 #include "game/room/RoomSupport.h"
 
+#include "engine/base/WarningLog.h"
 #include "engine/resources/SceneReader.h"
+#include "engine/scene/Stage.h"
 #include "engine/services/AudioEngine.h"
 #include "engine/services/KeyValueStore.h"
 #include "engine/timeline/Timeline.h"
+#include "game/bridge/XBridge.h"
 #include "game/data/JSONNode.h"
 #include "game/room/SaveKeys.h"
 
@@ -23,7 +26,29 @@ void playEffect(const std::string& file) {
     eng::AudioEngine::active()->playEffect(file);
 }
 
-eng::Node* loadScene(const std::string& fileName) { return eng::SceneReader::instance().load(fileName); }
+namespace {
+unsigned loadFailures = 0;
+std::string& lastLoadError() {
+    static auto* text = new std::string();
+    return *text;
+}
+}  // namespace
+
+void noteSceneLoadFailure(const std::string& message) {
+    ++loadFailures;
+    lastLoadError() = message;
+    eng::WarningLog::warn("cannot load the scene " + message);
+}
+
+eng::Node* loadScene(const std::string& fileName) {
+    auto& reader = eng::SceneReader::instance();
+    eng::Node* root = reader.load(fileName);
+    if (!root) noteSceneLoadFailure(reader.lastError().describe());
+    return root;
+}
+
+unsigned sceneLoadFailures() { return loadFailures; }
+const std::string& lastSceneLoadError() { return lastLoadError(); }
 
 eng::Timeline* loadTimeline(const std::string& fileName) { return eng::SceneReader::instance().loadTimeline(fileName); }
 
@@ -40,6 +65,14 @@ bool has(JSONNode* script, const char* key) { return script && script->objectFor
 bool flag(JSONNode* script, const char* key) {
     JSONNode* v = script ? script->objectForKey(key, false) : nullptr;
     return v && v->as_bool();
+}
+
+void showNativeAdOver(eng::Node* panel) {
+    const eng::Size size = panel->getContentSize();
+    const eng::Display& display = eng::Stage::instance().display();
+    const eng::Vec2 topLeft = display.designToScreen(panel->convertToWorldSpace({0, size.height}));
+    const eng::Vec2 bottomRight = display.designToScreen(panel->convertToWorldSpace({size.width, 0}));
+    XBridge::showNativeAD(topLeft.x, topLeft.y, bottomRight.x - topLeft.x, bottomRight.y - topLeft.y);
 }
 
 void onTap(eng::Widget* widget, std::function<void(eng::Widget* sender)> fn) {

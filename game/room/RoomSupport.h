@@ -24,8 +24,15 @@ bool musicEnabled();
 // Plays an effect once (no loop, pitch 1, pan 0, gain 1), only while effects are switched on.
 void playEffect(const std::string& file);
 
-// Loads a scene file ("s00.csb") into a new tree (autoreleased); null when it cannot be loaded.
+// Loads a scene file ("s00.csb") into a new tree (autoreleased); null when it cannot be loaded, which is
+// logged (WarningLog) with the reader's own message: the file, the line and column, what was expected.
 eng::Node* loadScene(const std::string& fileName);
+// How many scene loads failed so far in this process, and the message of the last one (main thread).
+// Tools that run scripts use them to tell a script whose room or close-up does not exist.
+unsigned sceneLoadFailures();
+const std::string& lastSceneLoadError();
+// Records a load that failed before reaching the reader (a name no file can have).
+void noteSceneLoadFailure(const std::string& message);
 // The timeline of a scene file (autoreleased); null when the file has none or cannot be loaded.
 eng::Timeline* loadTimeline(const std::string& fileName);
 
@@ -45,6 +52,11 @@ template <class T>
 T* child(eng::Node* root, const std::string& name) {
     return root ? dynamic_cast<T*>(root->getChildByName(name)) : nullptr;
 }
+
+// Places the native advertisement over a panel: its top-left corner and its size, all four in screen
+// coordinates (frame pixels, origin at the top left), so that the host can lay the view over the panel on
+// any screen size.
+void showNativeAdOver(eng::Node* panel);
 
 // Sets a listener that acts when a touch ends on the widget (the other phases are ignored).
 void onTap(eng::Widget* widget, std::function<void(eng::Widget* sender)> fn);

@@ -12,6 +12,7 @@
 #include "engine/app/MainLoop.h"
 #include "engine/render/SdlRenderer.h"
 #include "engine/scene/Stage.h"
+#include "engine/services/KeyValueStore.h"
 #include "engine/ui/TouchDispatcher.h"
 #include "game/app/GameApplication.h"
 #include "hosts/common/HostRuntime.h"
@@ -46,6 +47,28 @@ std::string windowSizeFile() {
     std::string dir = config && *config ? config : (home && *home ? std::string(home) + "/.config" : std::string("."));
     return dir + "/glimmerhold/window-size";
 }
+
+// Tells the player when progress stops reaching the disk (read-only folder, full disk): once in a box,
+// and in the window title for as long as it lasts.
+class SavingNotice {
+public:
+    void update(SDL_Window* window) {
+        const bool saving = eng::KeyValueStore::active()->isSaving();
+        if (saving == saving_) return;
+        saving_ = saving;
+        SDL_SetWindowTitle(window, saving ? "Glimmerhold" : "Glimmerhold - progress is not being saved");
+        if (!saving && !told_) {
+            told_ = true;
+            const std::string text = "Your progress is not being saved: " + eng::KeyValueStore::active()->lastError() +
+                                     "\n\nYou can keep playing; what you do now is lost when the game closes.";
+            SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_WARNING, "Glimmerhold", text.c_str(), window);
+        }
+    }
+
+private:
+    bool saving_ = true;
+    bool told_ = false;
+};
 
 }  // namespace
 
@@ -98,8 +121,10 @@ int runDesktop(const Options& options) {
     auto& touches = eng::TouchDispatcher::shared();
     bool mouseDown = false;
     bool inBackground = false;
+    SavingNotice savingNotice;
     eng::MainLoop loop(eng::MainLoop::Clock::Real);
     loop.run([&] {
+        savingNotice.update(win.window);
         SDL_Event e;
         while (SDL_PollEvent(&e)) {
             switch (e.type) {

@@ -14,6 +14,7 @@
 #include <functional>
 #include <iosfwd>
 #include <map>
+#include <string_view>
 #include <string>
 #include <vector>
 
@@ -48,9 +49,13 @@ public:
     bool has(const std::string& name) const { return commands_.count(name) != 0; }
     std::vector<std::string> usages() const;
 
-    // Runs one line; returns the answer, or a null Json for blank and comment lines.
+    // Runs one line; returns the answer, or a null Json for blank and comment lines. The command, with
+    // the frame that follows an input command, is one unit for the game (eng::EventScope): its store
+    // changes are committed together before the answer is made. Warnings logged meanwhile are added
+    // as "warnings" (an array of texts, last key) when there are any.
     Json execute(const std::string& line);
-    // Reads commands until end of input or `quit`; returns the process exit code.
+    // Reads commands until end of input or `quit`; returns the process exit code: 0, or 1 when reading
+    // the input failed (which is answered as an error first, not taken for its end).
     int run(std::istream& in, std::ostream& out);
 
     void requestQuit() { quit_ = true; }
@@ -59,10 +64,19 @@ public:
     void setAfterInput(std::function<void()> fn) { afterInput_ = std::move(fn); }
 
 private:
+    Json executeCommand(const std::string& line);
+
     std::map<std::string, Command> commands_;
     std::function<void()> afterInput_;
     bool quit_ = false;
 };
+
+// The longest line the driver reads; a longer one is answered with an error and skipped.
+inline constexpr std::size_t kMaxLineBytes = 16u << 20;
+// How much of the player's input an error message quotes.
+inline constexpr std::size_t kMaxQuotedBytes = 200;
+// `text` in single quotes for an error message, cut to kMaxQuotedBytes (then followed by "...").
+std::string quoteInput(std::string_view text);
 
 // Argument helpers for handlers: they throw CommandError with the usage on bad input.
 double numberArg(const CommandLine& cmd, std::size_t i, const char* what);

@@ -41,7 +41,7 @@ eng::Node* runningScene() {
 eng::Node* nodeArg(const CommandLine& cmd, std::size_t i) {
     const std::string& name = wordArg(cmd, i, "a node name");
     eng::Node* n = resolveNode(runningScene(), name);
-    if (!n) throw CommandError{cmd.name + ": no node named '" + name + "' in the running scene"};
+    if (!n) throw CommandError{cmd.name + ": no node named " + quoteInput(name) + " in the running scene"};
     return n;
 }
 
@@ -65,7 +65,7 @@ eng::TouchPhase phaseArg(const CommandLine& cmd, std::size_t i) {
     if (p == "moved") return eng::TouchPhase::Moved;
     if (p == "ended") return eng::TouchPhase::Ended;
     if (p == "canceled" || p == "cancelled") return eng::TouchPhase::Canceled;
-    throw CommandError{cmd.name + ": phase must be began, moved, ended or canceled, got '" + p + "'"};
+    throw CommandError{cmd.name + ": phase must be began, moved, ended or canceled, got " + quoteInput(p)};
 }
 
 Json storeValueJson(const eng::KeyValueStore::Value& v) {
@@ -197,19 +197,19 @@ void addEngineCommands(Driver& d, host::HostRuntime& runtime, eng::MainLoop& loo
             ok = store.setString(key, cmd.textAfter(2));
         } else if (type == "int") {
             auto n = parseInteger(one("int"));
-            if (!n) throw CommandError{"kv-set: int value expected, got '" + cmd.words[2] + "'"};
+            if (!n) throw CommandError{"kv-set: int value expected, got " + quoteInput(cmd.words[2])};
             ok = store.setInt64(key, *n);
         } else if (type == "bool") {
             auto b = parseBool(one("bool"));
-            if (!b) throw CommandError{"kv-set: bool value expected (true or false), got '" + cmd.words[2] + "'"};
+            if (!b) throw CommandError{"kv-set: bool value expected (true or false), got " + quoteInput(cmd.words[2])};
             ok = store.setBool(key, *b);
         } else if (type == "float" || type == "double") {
             auto x = parseNumber(one("number"));
             if (x && type == "float" && std::fabs(*x) > std::numeric_limits<float>::max()) x.reset();
-            if (!x) throw CommandError{"kv-set: number expected, got '" + cmd.words[2] + "'"};
+            if (!x) throw CommandError{"kv-set: number expected, got " + quoteInput(cmd.words[2])};
             ok = type == "float" ? store.setFloat(key, static_cast<float>(*x)) : store.setDouble(key, *x);
         } else {
-            throw CommandError{"kv-set: type must be string, int, bool, float or double, got '" + type + "'"};
+            throw CommandError{"kv-set: type must be string, int, bool, float or double, got " + quoteInput(type)};
         }
         store.flush();
         out["key"] = key;

@@ -10,6 +10,7 @@
 #include "game/bridge/XBridge.h"
 #include "game/data/JSONNode.h"
 #include "game/room/MainScene.h"
+#include "game/room/RoomSupport.h"
 #include "game/room/SaveKeys.h"
 #include "hosts/common/HostRuntime.h"
 #include "hosts/headless/EngineCommands.h"
@@ -27,12 +28,41 @@ MainScene& episode(const CommandLine& cmd) {
     throw CommandError{cmd.name + ": no episode scene is running (start one with --episode NAME and tap its play button)"};
 }
 
-// A tree as JSON, exactly as the game would write it; a text the JSON reader cannot take stays text.
-Json treeJson(JSONNode* node) {
-    if (!node) return Json();
-    const std::string text = node->str();
-    Json j = Json::parse(text, nullptr, false);
-    return j.is_discarded() ? Json(text) : j;
+// A tree as JSON, structure for structure, as the game holds it: an array stays an array whatever bytes
+// its strings hold (the answer's writer replaces invalid UTF-8), and numbers keep their value.
+Json treeJson(JSONNode* node, int depth = 0) {
+    if (!node || depth > 64) return Json();
+    switch (node->getType()) {
+        case JSONNode::JSON_OBJECT:
+        case JSONNode::JSON_ARRAY: {
+            const bool object = node->getType() == JSONNode::JSON_OBJECT;
+            Json out = object ? Json::object() : Json::array();
+            const std::size_t n = node->size();
+            for (std::size_t i = 0; i < n; ++i) {
+                JSONNode* child = node->objectAt(static_cast<unsigned>(i), false);
+                if (!child) continue;
+                if (object) out[child->getName()] = treeJson(child, depth + 1);
+                else out.push_back(treeJson(child, depth + 1));
+            }
+            return out;
+        }
+        case JSONNode::JSON_NUMBER: {
+            Json j = Json::parse(node->as_string(), nullptr, false);
+            return j.is_number() ? j : Json(node->as_double());
+        }
+        case JSONNode::JSON_BOOL: return node->as_bool();
+        case JSONNode::JSON_STRING: return node->as_string();
+        default: return Json();
+    }
+}
+
+// Runs a scene change of the interpreter's kind and answers the reader's message when it loaded nothing.
+template <class Load>
+void loadOrFail(const CommandLine& cmd, const std::string& name, Load load) {
+    const unsigned failures = room::sceneLoadFailures();
+    if (load(name)) return;
+    throw CommandError{cmd.name + ": " + (room::sceneLoadFailures() != failures ? room::lastSceneLoadError()
+                                                                              : "cannot open " + quoteInput(name))};
 }
 
 void callFromHostThread(std::function<void()> fn) { std::thread(std::move(fn)).join(); }
@@ -58,30 +88,38 @@ void addGameCommands(Driver& d, host::HostRuntime& runtime) {
         out["itemPoping"] = m.getItemPoping();
         out["tempPWD"] = m.getTempPWD();
         out["storedSceneInfos"] = treeJson(m.getStoredSceneInfos());
+        // Whether progress reaches the disk, and why not when it does not.
+        const auto store = eng::KeyValueStore::active();
+        out["saving"] = store->isSaving();
+        out["saveError"] = store->isSaving() ? std::string() : store->lastError();
     });
     d.add("script", "script JSON...", [](const CommandLine& cmd, Json& out) {
         MainScene& m = episode(cmd);
         const std::string text = cmd.textAfter(0);
         if (!JSONNode::isValidRoot(text) || text.front() != '{')
-            throw CommandError{"script: expected one JSON object, got '" + text + "'"};
+            throw CommandError{"script: expected one JSON object, got " + quoteInput(text)};
         auto [root, name] = m.topmostScene();
         eng::Retained<JSONNode> script(JSONNode::parse(text));
+        // A room, close-up or mini-game that does not exist fails the command, as `pop` does; what the
+        // script did before it stays done.
+        const unsigned failures = room::sceneLoadFailures();
         m.dealPanelJSON(script, root, name, nullptr);
+        if (room::sceneLoadFailures() != failures) throw CommandError{"script: " + room::lastSceneLoadError()};
         out["scene"] = name;
     }, true);
     d.add("scene", "scene NAME", [](const CommandLine& cmd, Json& out) {
         const std::string& name = wordArg(cmd, 0, "a scene name");
-        if (!episode(cmd).changeScene(name)) throw CommandError{"scene: cannot load the scene file " + name + ".csb"};
+        loadOrFail(cmd, name, [&](const std::string& n) { return episode(cmd).changeScene(n); });
         out["scene"] = name;
     }, true);
     d.add("pop", "pop NAME", [](const CommandLine& cmd, Json& out) {
         const std::string& name = wordArg(cmd, 0, "a scene name");
-        if (!episode(cmd).popNode(name)) throw CommandError{"pop: cannot load the scene file " + name + ".csb"};
+        loadOrFail(cmd, name, [&](const std::string& n) { return episode(cmd).popNode(n); });
         out["scene"] = name;
     }, true);
     d.add("minigame", "minigame NAME", [](const CommandLine& cmd, Json& out) {
         const std::string& name = wordArg(cmd, 0, "a mini-game name");
-        if (!episode(cmd).initMiniGame(name)) throw CommandError{"minigame: cannot load the scene file " + name + ".csb"};
+        loadOrFail(cmd, name, [&](const std::string& n) { return episode(cmd).initMiniGame(n); });
         out["scene"] = name;
     }, true);
     d.add("give", "give ITEM", [](const CommandLine& cmd, Json& out) {

@@ -6,6 +6,7 @@
 #include <fstream>
 #include <functional>
 #include <map>
+#include <ostream>
 #include <regex>
 
 #include <nlohmann/json.hpp>
@@ -16,14 +17,14 @@
 #include "game/room/MainScene.h"
 #include "hosts/headless/CommandLine.h"
 #include "tests/hosts/HostsTestSupport.h"
+#include "tests/hosts/Walkthroughs.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-fs::path walkthroughOf(const std::string& episode) {
-    return fs::path(GLIM_SOURCE_DIR) / "content" / episode / "walkthrough" / "full.txt";
-}
+using glim_test::episodesWithWalkthroughs;
+using glim_test::walkthroughOf;
 
 // The episode's embedded text table, language code to texts.
 nlohmann::json textTable(const std::string& episode) {
@@ -36,6 +37,9 @@ struct Run {
     std::string episode;
     int language;
 };
+
+// ctest lists the runs by this, not by the struct's bytes.
+void PrintTo(const Run& run, std::ostream* os) { *os << run.episode << " in language " << run.language; }
 
 class Walkthrough : public glim_test::SessionTest, public ::testing::WithParamInterface<Run> {
 protected:
@@ -125,11 +129,13 @@ TEST_P(Walkthrough, PlaysFromTheStartScreenToTheEnding) {
     ASSERT_TRUE(in) << file;
     const std::regex stepMarker(R"(^\s*#\s*step\s+(hint_[0-9]+(_[0-9]+)?)\s*$)");
     int lineNumber = 0, commands = 0;
+    std::vector<std::string> steps;
     for (std::string line; std::getline(in, line);) {
         ++lineNumber;
         const std::string where = file.string() + ":" + std::to_string(lineNumber);
         std::smatch m;
         if (std::regex_match(line, m, stepMarker)) {
+            steps.push_back(m[1]);
             checkStepHint(m[1], where);
             if (HasFatalFailure()) return;
             continue;
@@ -141,14 +147,19 @@ TEST_P(Walkthrough, PlaysFromTheStartScreenToTheEnding) {
         ASSERT_TRUE(answer.is_object() && answer.value("ok", false)) << where << ": " << line << " -> " << dump(answer);
     }
     EXPECT_GT(commands, 0);
+    // A walkthrough that marks its steps marks every one, in the episode's hint order.
+    if (!steps.empty()) {
+        eng::Retained<MainScene> data = glim::episodeStaticData(GetParam().episode);
+        ASSERT_TRUE(data);
+        EXPECT_EQ(nlohmann::json(steps), nlohmann::json::parse(data->getS_HintOrders(), nullptr, false));
+    }
     checkEnding();
 }
 
 // One run per language of each episode that ships a walkthrough.
 std::vector<Run> runs() {
     std::vector<Run> out;
-    for (const std::string& name : glim::episodeNames()) {
-        if (!fs::exists(walkthroughOf(name))) continue;
+    for (const std::string& name : episodesWithWalkthroughs()) {
         nlohmann::json table = textTable(name);
         if (!table.is_object()) continue;
         for (const auto& [code, texts] : table.items()) out.push_back({name, std::stoi(code)});

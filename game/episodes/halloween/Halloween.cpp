@@ -1,4 +1,5 @@
-// Halloween: static data, the ending dialogue of "s00_p03_over" and the closing scene "s05".
+// Halloween: static data, the ending dialogue of "s00_p03_over", the closing scene "s05", and which
+// mini-game each name opens.
 #include "game/episodes/halloween/Halloween.h"
 
 #include "game/embedded/HalloweenData.h"
@@ -26,5 +27,11 @@ eng::Node* Halloween::changeScene(const std::string& name) { return MainScene::c
 
 eng::Node* Halloween::popNode(const std::string& name) { return MainScene::popNode(name); }
 
-// The episode's own mini-games (candles, balance lock, skull arrangement) come with its content.
-eng::Node* Halloween::initMiniGame(const std::string& name) { return MainScene::initMiniGame(name); }
+eng::Node* Halloween::initMiniGame(const std::string& name) {
+    eng::Node* root = MainScene::initMiniGame(name);
+    if (!root) return nullptr;
+    if (name == "s03_p05") setUpCandles(root, name);
+    else if (name == "s02_p05_lock") setUpBalance(root, name);
+    else if (name == "s03_p07_game") setUpSkulls(root, name);
+    return root;
+}

@@ -1,10 +1,9 @@
-// NewYear2019: static data, the hint text of "s00_p03", the ending dialogue of "s00_p03_over" and the
-// closing scene "s05".
+// NewYear2019: static data, the ending dialogue of "s00_p03_over", the closing scene "s05", and which
+// mini-game each name opens.
 #include "game/episodes/newyear2019/NewYear2019.h"
 
 #include "game/embedded/NewYear2019Data.h"
 #include "game/episodes/shared/GateEnding.h"
-#include "game/episodes/shared/SceneText.h"
 
 eng::Scene* NewYear2019::createScene() { return MainScene::wrapInScene(new NewYear2019()); }
 
@@ -25,13 +24,8 @@ void NewYear2019::dealClickAbledNodes(eng::Node* root, const std::string& sceneN
 
 eng::Node* NewYear2019::changeScene(const std::string& name) { return MainScene::changeScene(name); }
 
-// The episode's own close-up behaviour (the bell strikes of "s03_p06_OnceAction") comes with its content;
-// until then the base opens every close-up.
-eng::Node* NewYear2019::popNode(const std::string& name) {
-    eng::Node* root = MainScene::popNode(name);
-    if (root && name == "s00_p03") episodes::showSceneText(root, "s00_p03_hint", "info5");
+eng::Node* NewYear2019::initMiniGame(const std::string& name) {
+    eng::Node* root = MainScene::initMiniGame(name);
+    if (root && name == "s03_p08") setUpFigure(root);
     return root;
 }
-
-// The episode's own mini-game (the turning figure "s03_p08") comes with its content.
-eng::Node* NewYear2019::initMiniGame(const std::string& name) { return MainScene::initMiniGame(name); }

@@ -1,6 +1,8 @@
 // NewYear2019: the New Year's Eve temple episode. Its static data comes from content/NewYear2019/,
 // embedded by the build. It binds the ending dialogue of "s00_p03_over" and the closing scene "s05" as
-// Halloween does, and sets the hint text of the close-up "s00_p03".
+// Halloween does; its close-ups set the hint text of "s00_p03" and strike the temple bell in
+// "s03_p06_OnceAction" (NewYear2019Bell.cpp); its mini-game is the turning figure "s03_p08"
+// (NewYear2019Figure.cpp).
 #pragma once
 
 #include "game/room/MainScene.h"
@@ -13,6 +15,8 @@ public:
     void setupStaticVars() override;
     void dealClickAbledNodes(eng::Node* root, const std::string& sceneName) override;
     eng::Node* changeScene(const std::string& name) override;
+    // The close-ups of the base, with the episode's own work: the hint text of "s00_p03", and the bell
+    // of "s03_p06_OnceAction" (the music is lowered while the bell is struck).
     eng::Node* popNode(const std::string& name) override;
     eng::Node* initMiniGame(const std::string& name) override;
 
@@ -20,6 +24,13 @@ public:
     virtual int getQiaoZhongIndex() const { return qiaoZhongIndex_; }
     virtual void setQiaoZhongIndex(int v) { qiaoZhongIndex_ = v; }
 
+    // The close-up in which the bell is struck, and the frame-event name of one strike.
+    static constexpr const char* kBellScene = "s03_p06_OnceAction";
+    static constexpr const char* kStrikeEvent = "qiaozhong";
+
 private:
+    void strikeBell();
+    void setUpFigure(eng::Node* root);
+
     int qiaoZhongIndex_ = 0;
 };

@@ -8,6 +8,7 @@
 #include "engine/ui/ImageView.h"
 #include "engine/ui/Panel.h"
 #include "game/data/JSONNode.h"
+#include "game/episodes/shared/TapRun.h"
 #include "game/episodes/sleepy2019/Sleepy2019.h"
 #include "game/room/RoomSupport.h"
 
@@ -15,16 +16,6 @@ namespace {
 
 constexpr const char* kBellItem = "s04_p05_bell_i.png";
 constexpr const char* kBellPlaced = "used_s04_p05_bell_i";
-
-bool hasRequirement(JSONNode* requires_, const std::string& name) {
-    if (!requires_) return false;
-    const std::size_t n = requires_->size();
-    for (std::size_t i = 0; i < n; ++i) {
-        JSONNode* r = requires_->objectAt(static_cast<unsigned>(i), false);
-        if (r && r->as_string() == name) return true;
-    }
-    return false;
-}
 
 std::string bellName(int i) { return "s02_p08_bell_" + std::to_string(i); }
 
@@ -34,7 +25,7 @@ void Sleepy2019::setUpBellLock(eng::Node* root, const std::string& name) {
     setTempPWD("");
     auto* panel = room::find<eng::Panel>(root, "game_panel");
     if (!panel) return;
-    const bool placed = hasRequirement(getHadRequires(), kBellPlaced);
+    const bool placed = hasRequire(kBellPlaced);
     if (!placed) {
         panel->setTouchEnabled(true);
         room::onTap(panel, [this, panel](eng::Widget*) { placeBell(panel); });
@@ -71,13 +62,7 @@ void Sleepy2019::ringBell(eng::Widget* bell, eng::Panel* panel, eng::Node* root,
     bell->runAction(eng::Sequence::create(swing));
     room::playEffect("bell.mp3");
 
-    const std::string run = getTempPWD() + std::to_string(bell->getUserInt());
-    if (std::string(kMelody).find(run) == std::string::npos) {
-        setTempPWD("");
-        return;
-    }
-    setTempPWD(run);
-    if (run != kMelody) return;
+    if (!episodes::extendTapRun(*this, kMelody, static_cast<int>(bell->getUserInt()))) return;
     panel->setTouchEnabled(false);
     eng::Retained<JSONNode> script(JSONNode::parse(panel->getCustomData()));
     dealPanelJSON(script, root, name, nullptr);

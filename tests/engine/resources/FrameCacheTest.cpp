@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "ResourceTestSupport.h"
+#include "engine/base/WarningLog.h"
 
 namespace {
 
@@ -176,6 +177,23 @@ TEST_F(FrameCacheTest, PictureSourcePutsFramesBeforeFiles) {
     EXPECT_EQ(p.texture.get(), untouched.texture.get()) << "a failed lookup leaves the result alone";
     EXPECT_FALSE(pictures.resolve("img/none.png", PictureOrigin::Any, p, &err));
     EXPECT_NE(err.find("img/none.png"), std::string::npos) << err;
+}
+
+// A picture file that is there but damaged is logged with its path, once, however often it is asked for.
+TEST_F(FrameCacheTest, ADamagedPictureIsLoggedOnceByItsPath) {
+    write("img/bad.png", "\x89PNG\r\n\x1a\nnot really a picture");
+    std::vector<std::string> logged;
+    eng::WarningLog::setEchoToStderr(false);
+    const int listener = eng::WarningLog::addListener([&](const std::string& w) { logged.push_back(w); });
+    PictureRef p;
+    std::string err;
+    EXPECT_FALSE(pictures.resolve("img/bad.png", PictureOrigin::Any, p, &err));
+    EXPECT_FALSE(pictures.resolve("img/bad.png", PictureOrigin::File, p, &err));
+    EXPECT_FALSE(pictures.resolve("img/missing.png", PictureOrigin::Any, p, &err)) << "missing is not damaged";
+    eng::WarningLog::removeListener(listener);
+    eng::WarningLog::setEchoToStderr(true);
+    ASSERT_EQ(logged.size(), 1u) << ::testing::PrintToString(logged);
+    EXPECT_NE(logged[0].find(path("img/bad.png")), std::string::npos) << logged[0];
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // The key-value store: typed values, conversions, durability across a killed process, flush, and
 // recovery from damaged files.
 #include "engine/services/KeyValueStore.h"
+#include "engine/base/WarningLog.h"
 
 #include <gtest/gtest.h>
 #include <signal.h>
@@ -194,6 +195,80 @@ TEST(KeyValueFile, AValueThatWasSetSurvivesTheProcessBeingKilled) {
         EXPECT_FALSE(after.getBool("kNewBieTag", true));
         for (int i = 0; i < 50; ++i) EXPECT_EQ(after.getInt("n" + std::to_string(i), -1), i);
     }
+}
+
+// A scope's changes reach the file together when the outermost scope closes: a child killed inside the
+// scope (after the inner scope closed, after a flush) leaves the file exactly as before it; one killed
+// right after the close leaves all of it. Reads inside the scope see the held values.
+TEST(KeyValueFile, ATransactionScopeCommitsAllOfItsChangesOrNone) {
+    ScratchDir dir;
+    const std::string path = dir / "store.sqlite";
+    {
+        KeyValueStore before(path);
+        before.setString("bag", "[\"coin\"]");
+        before.setString("scenes", "{}");
+    }
+    for (bool closeBeforeKill : {false, true}) {
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            auto* store = new KeyValueStore(path);  // never destroyed
+            {
+                KeyValueStore::Transaction action(*store);
+                store->setString("scenes", "{\"s00\":{\"box\":false}}");
+                {
+                    KeyValueStore::Transaction nested(*store);
+                    store->erase("bag");
+                    store->setString("bag", "[\"key\"]");
+                }
+                if (!store->inTransaction() || store->getString("bag") != "[\"key\"]") _exit(3);
+                if (!store->flush()) _exit(4);
+                if (!closeBeforeKill) raise(SIGKILL);
+            }
+            if (store->inTransaction()) _exit(5);
+            raise(SIGKILL);
+            _exit(6);
+        }
+        int status = 0;
+        ASSERT_EQ(waitpid(child, &status, 0), child);
+        ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "exit " << WEXITSTATUS(status);
+        KeyValueStore after(path);
+        EXPECT_EQ(after.getString("bag"), closeBeforeKill ? "[\"key\"]" : "[\"coin\"]");
+        EXPECT_EQ(after.getString("scenes"), closeBeforeKill ? "{\"s00\":{\"box\":false}}" : "{}");
+    }
+}
+
+// A store that cannot write says so once, keeps what was set, and writes it when the file is back.
+TEST(KeyValueFile, AStoreThatCannotWriteIsLoggedOnceAndCatchesUpLater) {
+    ScratchDir dir;
+    const std::string path = dir / "store.sqlite";
+    fs::create_directories(path);  // a folder where the file should be
+    std::vector<std::string> warnings;
+    const int listener = eng::WarningLog::addListener([&](const std::string& w) { warnings.push_back(w); });
+    eng::WarningLog::setEchoToStderr(false);
+    {
+        KeyValueStore s(path);
+        EXPECT_FALSE(s.isSaving());
+        EXPECT_FALSE(s.setString("a", "1"));
+        {
+            KeyValueStore::Transaction action(s);
+            s.setString("b", "2");
+            s.setString("c", "3");
+        }
+        EXPECT_EQ(s.getString("b"), "2");
+        ASSERT_EQ(warnings.size(), 1u) << ::testing::PrintToString(warnings);
+        EXPECT_NE(warnings[0].find("progress is not being saved"), std::string::npos) << warnings[0];
+        EXPECT_NE(warnings[0].find(path), std::string::npos) << warnings[0];
+
+        fs::remove(path);
+        EXPECT_TRUE(s.setString("d", "4")) << s.lastError();
+        EXPECT_TRUE(s.isSaving());
+        EXPECT_EQ(warnings.size(), 2u);
+    }
+    eng::WarningLog::removeListener(listener);
+    eng::WarningLog::setEchoToStderr(true);
+    KeyValueStore after(path);
+    for (const char* k : {"a", "b", "c", "d"}) EXPECT_TRUE(after.has(k)) << k;
 }
 
 // After flush() the main database file alone holds every value: nothing depends on the journal that a

@@ -2,6 +2,7 @@
 // the background, on a fixed wall clock.
 #include "game/app/GameApplication.h"
 
+#include "engine/base/WarningLog.h"
 #include "game/app/AppFixture.h"
 #include "game/app/StartScene.h"
 
@@ -44,6 +45,21 @@ TEST_F(GameApplicationTest, LaunchSetsTheDisplayPathsAndAtlasesAndOpensTheStartS
     auto* startScreen = dynamic_cast<StartScene*>(running->getChildren().front());
     ASSERT_NE(startScreen, nullptr);
     EXPECT_EQ(startScreen->getEpisodeName(), "Sleepy2019");
+}
+
+// A missing atlas is normal (an episode may have one only); one that is there but broken is said, with
+// its file and place.
+TEST_F(GameApplicationTest, ABrokenAtlasIsLoggedWithItsFileAndPlace) {
+    writeFile(dir() / "res/Sleepy2019/Pic02.plist", "{\n  \"format\": \"glimmerhold-atlas\",\n  \"version\": 7\n}\n");
+    std::vector<std::string> logged;
+    eng::WarningLog::setEchoToStderr(false);
+    const int listener = eng::WarningLog::addListener([&](const std::string& w) { logged.push_back(w); });
+    GameApplication app;
+    EXPECT_TRUE(app.onLaunched());
+    eng::WarningLog::removeListener(listener);
+    eng::WarningLog::setEchoToStderr(true);
+    ASSERT_EQ(logged.size(), 1u) << ::testing::PrintToString(logged);
+    EXPECT_EQ(logged[0].rfind("cannot load the atlas Pic02.plist:3:", 0), 0u) << logged[0];
 }
 
 TEST_F(GameApplicationTest, ScreenOfAnotherShapeGetsItsOwnDesignSize) {

@@ -133,7 +133,7 @@ TEST(EpisodeData, EveryCountOfThePerEpisodeTableHolds) {
             SCOPED_TRACE("language " + code);
             std::set<std::string> have;
             for (const auto& [k, v] : t.items()) {
-                have.insert(k);
+                if (!k.starts_with("tip_")) have.insert(k);  // tips are named by the scene scripts
                 EXPECT_TRUE(v.is_string() && !v.get<std::string>().empty()) << k;
             }
             EXPECT_EQ(have, keys);

@@ -2,6 +2,7 @@
 // clickable, looping "anim_nodes", and the native advertisement place.
 #include <gtest/gtest.h>
 
+#include "engine/scene/Stage.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/TouchDispatcher.h"
 #include "game/room/RoomFixture.h"
@@ -131,6 +132,26 @@ TEST_F(BindingTest, NativeAdvertisementFollowsThePanelsTopLeftCorner) {
         EXPECT_EQ(calls[1].args, (std::vector<eng::JavaArg>{std::int32_t{x}, std::int32_t{y}, std::int32_t{w},
                                                             std::int32_t{h}}));
     }
+}
+
+// On a screen of another size than the design the four numbers still describe one rectangle in one unit:
+// frame pixels from the top left. At 1080x1920 the design (750x1334, show-all) is scaled by 1920/1334 and
+// centred across, 0.27 pixels in from the left.
+TEST_F(BindingTest, NativeAdvertisementRectangleIsInFramePixelsOnA1080x1920Screen) {
+    auto& display = eng::Stage::instance().display();
+    display.setView("test", {1080, 1920});
+    display.setDesignResolution({750, 1334}, eng::ResolutionPolicy::ShowAll);
+    writeRoom("s00", clickPanel());
+    writeRoom("inside", panel("native_ad_panel", 200, 150).pos(100, 1084));
+    MainScene* s = start();
+    bridgeCallDetails();
+    s->popNode("inside");
+    auto calls = bridgeCallDetails();
+    ASSERT_EQ(calls.size(), 2u);
+    ASSERT_EQ(calls[1].method, "showNativeAD");
+    // 0.27 + 100 * 1.4393, (1334 - 1234) * 1.4393, 200 * 1.4393, 150 * 1.4393, truncated by the bridge.
+    EXPECT_EQ(calls[1].args, (std::vector<eng::JavaArg>{std::int32_t{144}, std::int32_t{143}, std::int32_t{287},
+                                                        std::int32_t{215}}));
 }
 
 }  // namespace

@@ -168,6 +168,35 @@ TEST_F(CodeLockTest, TileLockSwapsTwoTilesAndOpensWhenTheMoveHasEnded) {
     EXPECT_EQ(s->getHadRequires()->str(), R"(["opened"])");
 }
 
+// A tile selected in a close-up's lock, then the close-up closed and freed: a tap on a tile of another
+// lock (here the room's) selects that tile; it neither swaps across the two locks nor touches the freed
+// tile. The room's lock then works as usual. A tile left waiting when another lock opens is enabled again.
+TEST_F(CodeLockTest, TileSelectedInAClosedCloseUpGivesWayToATileOfAnotherLock) {
+    SceneNode roomLock = panel("code_panel", 550, 200).pos(100, 900).script(R"({"password":["10"],"pwdtype":"replace","params":["room lock"]})");
+    roomLock.add(button("r0").pos(60, 100), button("r1").pos(160, 100));
+    writeRoom("s00", clickPanel().size(750, 200), roomLock);
+    SceneNode lock = panel("code_panel", 550, 200).pos(100, 300).script(R"({"password":["10"],"pwdtype":"replace"})");
+    lock.add(tile(0), tile(1));
+    writeRoom("lock", lock);
+    MainScene* s = start();
+    auto* r0 = static_cast<eng::Button*>(find("r0"));
+    tap(r0);
+    s->popNode("lock");
+    EXPECT_TRUE(r0->isEnabled()) << "opening another lock lets the waiting tile go";
+    tap("in0");
+    ASSERT_NE(s->getOnSelectButton(), nullptr);
+    s->topmostScene().first->removeFromParent();  // the close-up's close button
+    frames(2);                                    // its tree is released with the frame
+
+    tap(r0);
+    EXPECT_EQ(s->getOnSelectButton(), r0) << "a tile of another lock starts a new selection";
+    EXPECT_FALSE(r0->isEnabled());
+    tap("r1");
+    advance(0.6);
+    EXPECT_EQ(s->getOnSelectButton(), nullptr);
+    EXPECT_EQ(s->getHadRequires()->str(), R"(["room lock"])");
+}
+
 TEST_F(CodeLockTest, TileLockAlwaysStartsInChildOrder) {
     MainScene* s = openLock(*this, R"({"password":["99"],"pwdtype":"replace"})", tile(0), tile(1));
     tap("in0");

@@ -2,6 +2,7 @@
 // script, visibility records in this and other scenes, triggers, numbered requirements, hints, closing.
 #include <gtest/gtest.h>
 
+#include "engine/base/WarningLog.h"
 #include "engine/ui/Text.h"
 #include "game/data/LocalStringsManager.h"
 #include "game/room/RoomFixture.h"
@@ -144,23 +145,39 @@ TEST_F(InterpreterTest, AnimationNodeUsesTheTimelineOfItsOwnName) {
     EXPECT_NEAR(find("lamp")->getRotation(), 30, 0.01);
 }
 
-TEST_F(InterpreterTest, AnimationThatCannotPlayEndsTheRunWithoutBlockingTaps) {
-    const char* scripts[] = {
-        R"({"anim":["no_such_animation"],"params":["ran"]})",
-        R"({"anim":["open"],"anim_node":["not_in_this_room"],"params":["ran"]})",
+// A content typo in "anim" must not make the game unwinnable: the rest of the script runs at once and the
+// log names the scene, the node and the animation.
+TEST_F(InterpreterTest, AnimationThatCannotPlayIsLoggedAndTheRestOfTheScriptRunsAtOnce) {
+    struct Case {
+        const char* script;
+        const char* warning;
+    } cases[] = {
+        {R"({"anim":["no_such_animation"],"params":["ran"]})",
+         "scene \"s00\", node \"s00\": cannot play animation \"no_such_animation\": s00.csb has no animation of that name"},
+        {R"({"anim":["open"],"anim_node":["not_in_this_room"],"params":["ran"]})",
+         "scene \"s00\", node \"not_in_this_room\": cannot play animation \"open\": there is no such node"},
+        {R"({"anim":["glow"],"anim_node":["spot"],"params":["ran"]})",
+         "scene \"s00\", node \"spot\": cannot play animation \"glow\": spot.csb"},
     };
-    for (const char* script : scripts) {
-        SCOPED_TRACE(script);
-        writeAnimatedRoom(*this, "s00", clickPanel().add(hotspot("spot", script),
+    eng::WarningLog::setEchoToStderr(false);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.script);
+        writeAnimatedRoom(*this, "s00", clickPanel().add(hotspot("spot", c.script),
                                                          hotspot("other", R"({"params":["other"]})", 300, 100)));
         freshStore();
         MainScene* s = restart();
+        std::vector<std::string> warnings;
+        const int listener = eng::WarningLog::addListener([&](const std::string& w) { warnings.push_back(w); });
         tap("spot");
-        advance(1.5);
+        eng::WarningLog::removeListener(listener);
         EXPECT_FALSE(s->getAnimating());
+        EXPECT_EQ(requires_(s), R"(["ran"])");
+        ASSERT_EQ(warnings.size(), 1u) << ::testing::PrintToString(warnings);
+        EXPECT_EQ(warnings[0].rfind(c.warning, 0), 0u) << warnings[0];
         tap("other");
-        EXPECT_EQ(requires_(s), R"(["other"])");
+        EXPECT_EQ(requires_(s), R"(["ran","other"])");
     }
+    eng::WarningLog::setEchoToStderr(true);
 }
 
 TEST_F(InterpreterTest, CloseUpClosedDuringItsAnimationLeavesTheRoomPlayable) {

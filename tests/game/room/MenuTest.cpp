@@ -113,9 +113,9 @@ TEST_F(MenuTest, ResetWarningTextFollowsTheDeviceLanguage) {
     const std::pair<int, const char*> cases[] = {
         {1, "重置后您之前的游戏数据会丢失。确定重置吗？"},
         {9, "これまでのデータは失われます。よろしいですか？"},
-        {0, "Saved game date will be deleted. Is it ok?"},
-        {19, "Saved game date will be deleted. Is it ok?"},
-        {8, "Saved game date will be deleted. Is it ok?"},
+        {0, "Saved game data will be deleted. Is it ok?"},
+        {19, "Saved game data will be deleted. Is it ok?"},
+        {8, "Saved game data will be deleted. Is it ok?"},
     };
     for (auto [language, text] : cases) {
         SCOPED_TRACE(language);

@@ -1,8 +1,12 @@
 // Progress in the key-value store: the exact texts written after each change, a killed game that comes
 // back as it was, the reset, and episodes that keep apart.
+#include <filesystem>
+#include <memory>
+
 #include <gtest/gtest.h>
 
 #include "engine/scene/Stage.h"
+#include "engine/services/KeyValueStore.h"
 #include "game/app/StartScene.h"
 #include "game/data/LocalStringsManager.h"
 #include "game/room/RoomFixture.h"
@@ -11,6 +15,35 @@ namespace roomtest {
 namespace {
 
 using PersistenceTest = RoomTest;
+
+// What the store file holds right now, read from a copy of it (main file and journal) as a restarted game
+// after a kill would read it.
+std::string onDisk(const std::filesystem::path& file, const std::string& key) {
+    const std::filesystem::path copy = file.string() + ".copy";
+    std::filesystem::remove(copy);
+    std::filesystem::remove(copy.string() + "-wal");
+    std::filesystem::copy_file(file, copy);
+    if (std::filesystem::exists(file.string() + "-wal")) std::filesystem::copy_file(file.string() + "-wal", copy.string() + "-wal");
+    return eng::KeyValueStore(copy.string()).getString(key);
+}
+
+// A script that waits for its fades is one action: nothing of it reaches the file until its rest has run,
+// so a game killed during the fade comes back before the tap, not with the box gone and no coin.
+TEST_F(PersistenceTest, AScriptWaitingForItsFadesReachesTheFileOnlyWhenItHasRun) {
+    const std::filesystem::path file = dir() / "data" / "store.sqlite";
+    auto store = std::make_shared<eng::KeyValueStore>(file.string());
+    eng::KeyValueStore::setActive(store);
+    writeRoom("s00", clickPanel().add(hotspot("box", R"({"hide":["box"],"fadeout":true,"params":["coin"]})")));
+    start();
+    tap("box");
+    EXPECT_TRUE(store->inTransaction()) << "held while the box fades";
+    EXPECT_EQ(store->getString("EpstoredSceneInfosString"), R"({"s00":{"box":false}})") << "the game sees it at once";
+    EXPECT_EQ(onDisk(file, "EpstoredSceneInfosString"), "");
+    advance(1);
+    EXPECT_FALSE(store->inTransaction());
+    EXPECT_EQ(onDisk(file, "EpstoredSceneInfosString"), R"({"s00":{"box":false}})");
+    EXPECT_EQ(onDisk(file, "EphadRequiresString"), R"(["coin"])");
+}
 
 TEST_F(PersistenceTest, EveryChangeIsStoredAtOnceAsCompactJson) {
     writeRoom("s00", clickPanel());
