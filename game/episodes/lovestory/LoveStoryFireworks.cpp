@@ -4,6 +4,7 @@
 // close-up is open.
 #include <array>
 
+#include "engine/base/WarningLog.h"
 #include "engine/resources/ParticleSystem.h"
 #include "engine/scene/actions/Actions.h"
 #include "game/episodes/lovestory/LoveStory.h"
@@ -25,6 +26,17 @@ constexpr std::array<Flight, 6> kCycle = {kMiddle, kLeft, kRight, kMiddle, kLeft
 constexpr float kFlightSeconds = 1.5f;
 constexpr float kPauseSeconds = 3.0f;
 constexpr const char* kBurstFile = "particle/fireworks.plist";
+
+// A burst file that cannot be read is said once, not at every burst, until a burst works again.
+bool g_burstFailed = false;
+
+eng::ParticleSystem* makeBurst() {
+    eng::ResourceError error;
+    eng::ParticleSystem* burst = eng::ParticleSystem::create(kBurstFile, &error);
+    if (!burst && !g_burstFailed) eng::WarningLog::warn("s02_p01: the fireworks cannot burst: " + error.describe());
+    g_burstFailed = !burst;
+    return burst;
+}
 
 }  // namespace
 
@@ -50,7 +62,7 @@ void LoveStory::s02_p05_fireworks_func(eng::Node* root, int step) {
         {eng::MoveTo::create(kFlightSeconds, burstAt), eng::CallFunc::create([this, show, rocket, burstAt, next] {
              rocket->setVisible(false);
              eng::Node* sky = rocket->getParent();
-             if (eng::ParticleSystem* burst = sky ? eng::ParticleSystem::create(kBurstFile) : nullptr) {
+             if (eng::ParticleSystem* burst = sky ? makeBurst() : nullptr) {
                  burst->setAutoRemoveOnFinish(true);
                  burst->setPosition(burstAt);
                  sky->addChild(burst);

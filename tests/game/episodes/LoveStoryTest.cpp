@@ -7,6 +7,7 @@
 #include <set>
 #include <vector>
 
+#include "engine/base/WarningLog.h"
 #include "engine/resources/ParticleSystem.h"
 #include "game/episodes/EpisodeFixture.h"
 #include "game/episodes/lovestory/LoveStory.h"
@@ -168,6 +169,23 @@ TEST_F(FireworksTest, ClosingTheCloseUpEndsTheShowAndReopeningStartsItAgain) {
         EXPECT_EQ(bursts_[0].at, kMiddleBurst);
         EXPECT_EQ(old->getPosition(), stoppedAt) << "only the new close-up's rocket flies";
     }
+}
+
+TEST_F(FireworksTest, ABurstFileThatCannotBeReadIsSaidOnceAndTheRocketsFlyOn) {
+    writeFile(dir() / kBurstFile, R"({"format": "glimmerhold-particles", "version": 1, "lifetime": "long"})");
+    eng::clearParticleCache();
+    std::vector<std::string> warnings;
+    const int listener = eng::WarningLog::addListener([&](const std::string& w) { warnings.push_back(w); });
+    eng::WarningLog::setEchoToStderr(false);
+    openShow();
+    play(6.2);
+    eng::WarningLog::setEchoToStderr(true);
+    eng::WarningLog::removeListener(listener);
+    expectEvents(launches_, {{0, kMiddle}, {1.5, kLeft}, {3.0, kRight}, {4.5, kMiddle}, {6.0, kLeft}});
+    EXPECT_TRUE(bursts_.empty());
+    ASSERT_EQ(warnings.size(), 1u);
+    EXPECT_NE(warnings[0].find(kBurstFile), std::string::npos) << warnings[0];
+    EXPECT_NE(warnings[0].find("lifetime"), std::string::npos) << warnings[0];
 }
 
 TEST_F(FireworksTest, ACloseUpWithoutTheRocketShowsNothingAndOtherCloseUpsHaveNoShow) {
