@@ -10,6 +10,7 @@
 #include "engine/platform/Language.h"
 #include "engine/platform/MessageBox.h"
 #include "engine/platform/NoJavaBridge.h"
+#include "engine/platform/RandomSource.h"
 #include "engine/platform/WallClock.h"
 #include "engine/render/Picture.h"
 #include "engine/render/Renderer.h"
@@ -137,6 +138,12 @@ void addEngineCommands(Driver& d, host::HostRuntime& runtime, eng::MainLoop& loo
         if (s < 0 || s > 1e12 || std::floor(s) != s) throw CommandError{"clock: seconds must be a whole number >= 0"};
         eng::WallClock::setFixed(static_cast<std::int64_t>(s));
         out["clock"] = eng::WallClock::now();
+    });
+    d.add("seed", "seed N", [](const CommandLine& cmd, Json& out) {
+        const auto n = parseInteger(wordArg(cmd, 0, "a seed"));
+        if (!n || *n < 0) throw CommandError{"seed: expects a whole number >= 0"};
+        eng::RandomSource::seed(static_cast<std::uint64_t>(*n));
+        out["seed"] = *n;
     });
     d.add("lang", "lang N", [](const CommandLine& cmd, Json& out) {
         const auto n = parseInteger(wordArg(cmd, 0, "a language number"));

@@ -8,6 +8,7 @@
 #include "HostsTestSupport.h"
 #include "engine/platform/AnalyticsSink.h"
 #include "engine/platform/Language.h"
+#include "engine/platform/RandomSource.h"
 #include "engine/platform/WallClock.h"
 #include "engine/render/Picture.h"
 #include "engine/scene/Stage.h"
@@ -186,6 +187,17 @@ TEST_F(DriverTest, BackgroundStopsTimeAndTheFirstForegroundAsksForTheAdASecondLa
     ok("foreground");
     ok("wait 2");
     EXPECT_EQ(ok("bridge")["calls"].size(), 0u);
+}
+
+TEST_F(DriverTest, SeedRestartsThePlatformsRandomNumbers) {
+    EXPECT_EQ(ok("seed 12345")["seed"], 12345);
+    std::vector<int> first;
+    for (int i = 0; i < 20; ++i) first.push_back(eng::RandomSource::uniform(0, 1000));
+    ok("seed 12345");
+    std::vector<int> again;
+    for (int i = 0; i < 20; ++i) again.push_back(eng::RandomSource::uniform(0, 1000));
+    EXPECT_EQ(again, first);
+    eng::RandomSource::reseedFromSystem();
 }
 
 TEST_F(DriverTest, LangSetsThePlatformLanguage) {
@@ -409,6 +421,11 @@ TEST_F(DriverTest, BadCommandLinesAreAnsweredWithErrorsAndTheDriverGoesOn) {
         "clock -5",
         "clock 1.5",
         "clock 1e13",
+        "seed",
+        "seed -1",
+        "seed 1.5",
+        "seed x",
+        "seed 1 2",
         "lang",
         "lang x",
         "lang -1",

@@ -1,4 +1,5 @@
-// Hanabi: static data, the scene text of "s00" and the closing scene "s21".
+// Hanabi: static data, the scene text of "s00", the closing scene "s21" and the way into the two
+// mini-games of its own.
 #include "game/episodes/hanabi/Hanabi.h"
 
 #include "game/embedded/HanabiData.h"
@@ -27,5 +28,9 @@ eng::Node* Hanabi::changeScene(const std::string& name) { return MainScene::chan
 
 eng::Node* Hanabi::popNode(const std::string& name) { return MainScene::popNode(name); }
 
-// The episode's own mini-games (the fish flood-fill and the sliding picture) come with its content.
-eng::Node* Hanabi::initMiniGame(const std::string& name) { return MainScene::initMiniGame(name); }
+eng::Node* Hanabi::initMiniGame(const std::string& name) {
+    eng::Node* root = MainScene::initMiniGame(name);
+    if (root && name == "s06_p03_game") openFishGame(root, name);
+    else if (root && name == "s09_p01_game") openPicturePuzzle(root, name);
+    return root;
+}

@@ -1,5 +1,5 @@
-// LoveStory: static data, the scene text of "s00_p01", the ending dialogue of "s00_p01_over" and the
-// closing scene "s05" with its three buttons.
+// LoveStory: static data, the scene text of "s00_p01", the ending dialogue of "s00_p01_over", the
+// closing scene "s05" with its three buttons, and the start of the firework show of "s02_p01".
 #include "game/episodes/lovestory/LoveStory.h"
 
 #include "engine/ui/Button.h"
@@ -52,5 +52,8 @@ void LoveStory::dealClickAbledNodes(eng::Node* root, const std::string& sceneNam
 
 eng::Node* LoveStory::changeScene(const std::string& name) { return MainScene::changeScene(name); }
 
-// The episode's own close-up behaviour (the firework show of "s02_p01") comes with its content.
-eng::Node* LoveStory::popNode(const std::string& name) { return MainScene::popNode(name); }
+eng::Node* LoveStory::popNode(const std::string& name) {
+    eng::Node* root = MainScene::popNode(name);
+    if (root && name == "s02_p01") s02_p05_fireworks_func(root, 0);
+    return root;
+}

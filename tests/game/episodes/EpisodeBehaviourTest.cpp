@@ -219,7 +219,8 @@ TEST_F(EpisodeBehaviourTest, LoveStorysPuzzleBoardButtonOpensTheClickPuzzle) {
     writeRoom("s05", button("btn_review").pos(200, 800).visible(false), button("btn_moregame").pos(550, 800).visible(false),
               button("pop_funboard").pos(375, 500).visible(false));
     SceneNode board = room("fun_board");
-    board.add(panel("click_panel", 50, 50).pos(0, 0));
+    board.add(panel("click_panel", 50, 50).pos(0, 0), text("fun_board_text", "tap the wheels").pos(375, 300),
+              panel("anim_panel", 100, 100).pos(500, 300).visible(false), button("btn_close").pos(650, 1000));
     for (int w = 0; w < 4; ++w) board.add(image("click_img_round" + std::to_string(w)).pos(100 + 150 * w, 800));
     write("fun_board.csb", board);
     MainScene* m = startNamed("LoveStory");
@@ -228,6 +229,17 @@ TEST_F(EpisodeBehaviourTest, LoveStorysPuzzleBoardButtonOpensTheClickPuzzle) {
     tap("pop_funboard", root);
     EXPECT_EQ(m->topmostScene().second, "fun_board");
     EXPECT_EQ(m->getTempPWD(), "0123") << "the base's four-wheel puzzle is set up";
+    // The button's script also records the board's look: its text hidden, its animation panel shown,
+    // from this opening on.
+    for (int opening = 0; opening < 2; ++opening) {
+        SCOPED_TRACE(opening);
+        eng::Node* open = m->topmostScene().first;
+        ASSERT_EQ(m->topmostScene().second, "fun_board");
+        EXPECT_FALSE(find("fun_board_text", open)->isVisible());
+        EXPECT_TRUE(find("anim_panel", open)->isVisible());
+        tap("btn_close", open);
+        m->initMiniGame("fun_board");
+    }
 }
 
 }  // namespace
