@@ -57,7 +57,7 @@ def gate_bars(c, cx, cy, s, x0, x1, y_top, y_bot, wings_open=False):
         x = cx + k * step + step / 2
         top = y_top + abs(x - cx) * 0.15
         c.p([(x - 8 * s, top), (x, top - 30 * s), (x + 8 * s, top), (x + 8 * s, y_bot), (x - 8 * s, y_bot)], JET, wob=0, sh=True, rim=True)
-    for yy in (y_top + 80 * s, cy + 240 * s):
+    for yy in (y_top + 80 * s, min(cy + 240 * s, y_bot - 30)):
         c.p(rect(x0 - 10, yy, x1 - x0 + 20, 18 * s), JET, wob=0, sh=True, rim=True)
     for sx in (-1, 1):
         bat(c, cx + sx * 138 * s, y_top + 40 * s, 2.6 * s, JET)
@@ -145,12 +145,11 @@ def over_base(c, v):
     lane_beyond(c, True, 760, 0, 750, 1.6)
     if v.get('open'):
         c.glow(375, 760, 300, 300, DAWNGOLD, 0.5)
-        c.flat([(340, 800), (410, 800), (560, 1000), (470, 1000)], '#F5E3B8', op=0.6)
-        gate_bars(c, 375, 694, 1.0, 0, 750, 270, 1010, wings_open=True)
+        gate_bars(c, 375, 694, 1.0, 0, 750, 270, 946, wings_open=True)
     else:
-        gate_bars(c, 375, 694, 1.0, 0, 750, 270, 1010)
+        gate_bars(c, 375, 694, 1.0, 0, 750, 270, 946)
         chain(c, 375, 694, 1.0, loose=True)
-    cobbles(c, 0, 1000, 750, 1334, 'over', dawn=True)
+    cobbles(c, 0, 940, 750, 1334, 'over', dawn=True)
     # wall pillars at the sides
     for x in (-10, 690):
         c.p(rect(x, 220, 70, 800), '#4A3A5A', wob=1.5, sh=True, grain=True)
