@@ -179,6 +179,23 @@ def ground(c):
         c.flat(wobble(ell(x, y, sz * r.uniform(0.8, 1.3), sz * 0.42, 7, r.uniform(0, 1)), sz * 0.12, 8), STONEL, op=0.45)
     # the porch path
     c.p([(430, 905), (740, 905), (750, 960), (470, 960)], STONE, wob=2, sh=False, grain=True)
+    # grass tufts and fallen leaves on the moss
+    r = rng('tufts')
+    for i in range(26):
+        x, y = r.choice([(r.uniform(0, 300), r.uniform(960, 1180)), (r.uniform(520, 750), r.uniform(980, 1180)), (r.uniform(300, 480), r.uniform(770, 820))])
+        if 280 + (y - 750) * 0.2 < x < 470 + (y - 750) * 0.5:
+            continue
+        k = r.uniform(0.7, 1.3)
+        c.flat([(x - 10 * k, y), (x - 6 * k, y - 14 * k), (x - 2 * k, y - 4 * k), (x + 2 * k, y - 18 * k), (x + 5 * k, y - 4 * k), (x + 10 * k, y - 12 * k), (x + 12 * k, y)], SAGE, op=0.8)
+    for i in range(30):
+        x, y = r.uniform(0, 750), r.uniform(780, 1180)
+        col = r.choice([PUMP, EMBER, COPPER, '#8A4A2A'])
+        a = r.uniform(0, 3.1)
+        c.flat([(x + 7 * math.cos(a), y + 4 * math.sin(a)), (x - 3 * math.sin(a), y + 3 * math.cos(a)), (x - 7 * math.cos(a), y - 4 * math.sin(a)), (x + 3 * math.sin(a), y - 3 * math.cos(a))], col, op=0.75)
+    # a little leaning gravestone by the wall
+    c.p([(300, 748), (300, 722), (312, 708), (326, 722), (326, 748)], STONEL, wob=0.8, sh=True)
+    c.flat(rect(311, 716, 4, 14), STONE)
+    c.flat(rect(306, 721, 14, 4), STONE)
 
 
 def well(c, v):

@@ -20,7 +20,11 @@ def walls(c):
     c.p([(-10, 990), (760, 990), (760, 1344), (-10, 1344)], '#3A4446', wob=0, sh=False, grain=True)
     for i in range(8):
         c.flat(rect(-10, 1000 + i * i * 5 + i * 14, 770, 2), '#2A3234')
-    c.glow(375, 1100, 420, 240, MINT, 0.3)
+    c.glow(375, 1060, 460, 260, MINT, 0.42)
+    c.glow(110, 860, 160, 120, MINT, 0.25)
+    r = rng('mistc')
+    for i in range(10):
+        c.flat(ell(r.uniform(0, 750), r.uniform(1000, 1180), r.uniform(40, 90), r.uniform(6, 12), 16), MINT, op=0.12)
 
 
 def altar(c, lit=False):
