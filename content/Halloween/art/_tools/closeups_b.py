@@ -103,11 +103,8 @@ def pillar(c, top, base):
 def scales_art(c, level):
     a = 0 if level else -0.22
     L = 180
-    lx, ly = 375 - L * math.cos(a), 520 - L * math.sin(a)
-    rx, ry = 375 + L * math.cos(a), 520 + L * math.sin(a)
-    ly, ry = 520 + L * math.sin(-a) * -1 * -1, 520 - L * math.sin(-a)
-    ly, ry = 520 - L * math.sin(a), 520 + L * math.sin(a)
-    ly, ry = 520 + 40 * (0 if level else 1), 520 - 40 * (0 if level else 1)
+    lx, rx = 375 - L * math.cos(a), 375 + L * math.cos(a)
+    ly, ry = 520 + 40 * (0 if level else 1), 520 - 40 * (0 if level else 1)  # tipped: the left pan low
     c.p([(lx, ly - 6), (rx, ry - 6), (rx, ry + 6), (lx, ly + 6)], BRASS, wob=0, sh=True, rim=True)
     c.p(circ(375, 520, 16, 14), BRASSL, wob=0, sh=(3, 4))
     for (x, y), side in (((lx, ly), 0), ((rx, ry), 1)):

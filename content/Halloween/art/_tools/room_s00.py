@@ -131,7 +131,6 @@ def front_doorway(c):
     # the hall inside: a stair rail and the door leaf swung inward
     c.flat([(560, 800), (600, 640), (610, 640), (572, 800)], '#A45A1E', op=0.7)
     c.p([(530, 560), (556, 578), (556, 840), (530, 856)], JET, wob=0, sh=(3, 0), rim=True)
-    c.flat(rect(600, 534, 100, 10), '#000000', op=0.0)
 
 
 def candy_table(c):
@@ -199,7 +198,6 @@ def ground(c):
 
 
 def well(c, v):
-    c.glow(190, 870, 110, 60, MINT, 0.0)
     c.p([(110, 812), (270, 812), (272, 945), (108, 945)], STONE, wob=2, sh=True, grain=True)
     c.flat([(230, 812), (270, 812), (272, 945), (236, 945)], '#3A4446')
     r = rng('wellstones')

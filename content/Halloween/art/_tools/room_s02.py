@@ -11,9 +11,6 @@ def symbol(c, kind, x, y, s, col):
         bat(c, x, y, s * 0.5, col, sh=False)
     elif kind == 'ghost':
         c.flat([(x - 7 * s, y + 9 * s), (x - 7 * s, y - 3 * s), (x, y - 10 * s), (x + 7 * s, y - 3 * s), (x + 7 * s, y + 9 * s), (x + 3.5 * s, y + 6 * s), (x, y + 9 * s), (x - 3.5 * s, y + 6 * s)], col, smooth=False)
-    elif kind == 'moon':
-        c.flat(circ(x, y, 8 * s, 16), col)
-        c.flat(circ(x + 4 * s, y - 2 * s, 7 * s, 16), '#00000000')
     elif kind == 'spider':
         c.flat(circ(x, y, 4.5 * s, 10), col)
         for sx in (-1, 1):
@@ -164,9 +161,8 @@ def balance(c, level=False):
     c.p(circ(655, 566, 6, 10), BRASSL, wob=0, sh=(2, 3))
     a = 0 if level else -0.26
     L = 62
-    lx, ly = 655 - L * math.cos(a), 566 - L * math.sin(a) * -1
-    rx, ry = 655 + L * math.cos(a), 566 + L * math.sin(a) * -1
-    ly, ry = 566 + L * math.sin(-a), 566 - L * math.sin(-a)
+    lx, rx = 655 - L * math.cos(a), 655 + L * math.cos(a)
+    ly, ry = 566 + L * math.sin(-a), 566 - L * math.sin(-a)  # tipped: the left pan low
     c.line([(lx, ly), (rx, ry)], BRASS, 4)
     for (x, y), side in (((lx, ly), 0), ((rx, ry), 1)):
         c.line([(x, y), (x - 14, y + 40)], BRASSL, 1.2)

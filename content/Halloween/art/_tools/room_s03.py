@@ -102,16 +102,11 @@ def ledge_coffin(c, open_=False):
     if not open_:
         c.p([(600, 950), (616, 878), (684, 878), (700, 950)], JET, wob=0, sh=True, rim=True)
         skull(c, 650, 910, 0.36, 0, sh=False)
-        c.flat(skull_tint(), '#00000000')
     else:
         c.p([(600, 950), (616, 910), (684, 910), (700, 950)], '#2A0F22', wob=0, sh=True, rim=True)
         c.flat([(608, 946), (620, 916), (680, 916), (692, 946)], PPURPLE)
         c.p([(690, 950), (712, 880), (730, 884), (712, 954)], JET, wob=0, sh=(4, 5), rim=True)
         c.flat(rect(636, 926, 28, 12), GOLD)
-
-
-def skull_tint():
-    return [(0, 0), (0, 0), (0, 0)]
 
 
 def frontframe(c):

@@ -76,8 +76,6 @@ def shelf(c):
     c.p(rect(30, 489, 340, 14), WOOD, wob=1, sh=True)
     for x in (50, 340):
         c.p([(x, 503), (x + 18, 503), (x, 530)], WOODSH, wob=0, sh=(3, 4))
-    # a few plain pots beside the four jars
-    c.p(rect(358, 455, 0.1, 0.1), WOOD, wob=0, sh=False, rim=False)
 
 
 def jar(c, i):
