@@ -44,12 +44,17 @@ def window(c):
     # the recipe pinned on the window: eyeball, bat wing, spider, toad, into the cauldron
     c.p(rect(494, 318, 132, 174), BONE, wob=1.5, sh=True)
     c.p(circ(560, 326, 5, 10), BERRY, wob=0, sh=(2, 3))
+    # a witch-hat doodle heads the recipe; the steps are below, where the cat sits
+    c.flat([(530, 372), (590, 372), (578, 366), (566, 346), (560, 336), (552, 352), (542, 366)], INK, op=0.85)
+    c.flat(rect(546, 362, 28, 4), PUMP)
+    for x in (512, 608):
+        c.flat(star4(x, 358, 6), EMBER, op=0.8)
     recipe_icons(c)
 
 
 def recipe_icons(c):
-    x = 540
-    ys = [402, 428, 454, 480]
+    x = 548
+    ys = [412, 434, 456, 478]
     c.flat(circ(x, ys[0], 9, 14), '#FFFFFF')
     c.flat(circ(x + 2, ys[0], 4.5, 10), '#3E8A5A')
     c.flat(circ(x + 2, ys[0], 2, 6), INK)
@@ -64,11 +69,11 @@ def recipe_icons(c):
     c.flat(circ(x - 5, ys[3] - 4, 1.3, 6), INK)
     c.flat(circ(x + 5, ys[3] - 4, 1.3, 6), INK)
     for y in ys[:3]:
-        c.line([(x, y + 10), (x, y + 15)], EMBER, 1.5)
-    c.line([(x + 16, ys[3]), (582, ys[3])], EMBER, 2)
-    c.line([(576, ys[3] - 5), (583, ys[3]), (576, ys[3] + 5)], EMBER, 2)
-    c.flat([(588, ys[3] - 8), (614, ys[3] - 8), (610, ys[3] + 8), (592, ys[3] + 8)], INK)
-    c.flat(ell(601, ys[3] - 8, 13, 3, 10), LIME)
+        c.line([(x, y + 9), (x, y + 13)], EMBER, 1.5)
+    c.line([(x + 13, ys[3]), (571, ys[3])], EMBER, 2)
+    c.line([(566, ys[3] - 4), (572, ys[3]), (566, ys[3] + 4)], EMBER, 2)
+    c.flat([(574, ys[3] - 7), (594, ys[3] - 7), (591, ys[3] + 7), (577, ys[3] + 7)], INK)
+    c.flat(ell(584, ys[3] - 7, 10, 2.5, 10), LIME)
     c.p(rect(452, 514, 256, 14), WOOD, wob=1, sh=True)
 
 
@@ -184,6 +189,12 @@ def cabinet(c):
 
 def frontframe(c):
     c.p([(-10, 150), (90, 150), (40, 230), (0, 430), (-10, 430)], '#1A2A20', wob=2, sh=True, rim=True)
+    # a spider on its thread above the jars
+    c.line([(150, 180), (150, 300)], BONE, 0.8, op=0.5)
+    c.flat(circ(150, 304, 5, 10), INK)
+    for sx in (-1, 1):
+        for a_ in (-0.6, 0, 0.6):
+            c.line([(150, 304), (150 + sx * 7, 304 + a_ * 8 - 3), (150 + sx * 10, 304 + a_ * 10 + 3)], INK, 1.2)
     c.p(foliage(c, [(760, 160), (700, 190), (730, 260), (760, 330)], 'kf', amp=9), SAGE, wob=0, sh=True)
     c.p([(-10, 1240), (70, 1262), (140, 1344), (-10, 1344)], INK, wob=3, sh=True)
     c.p([(760, 1230), (690, 1262), (620, 1344), (760, 1344)], INK, wob=3, sh=True)
