@@ -29,6 +29,15 @@ def walls(c):
                 w1 = 60 + (row + 1) * 12
                 c.flat([(375 + k * w0, y0), (375 + (k + 1) * w0, y0), (375 + (k + 1) * w1, y1), (375 + k * w1, y1)], AUB, op=0.9)
     c.flat(rect(-10, 990, 770, 10), INK, op=0.5)
+    # a worn rug from the front door to the stairs
+    c.p([(170, 1040), (560, 1040), (640, 1300), (90, 1300)], BERRY, wob=2.5, sh=True, grain=True)
+    c.flat([(196, 1056), (536, 1056), (604, 1282), (126, 1282)], '#7A0E2C')
+    for i in range(4):
+        y = 1090 + i * 56
+        w = 24 + i * 3
+        c.flat([(375, y - w * 0.7), (375 + w, y), (375, y + w * 0.7), (375 - w, y)], PUMP, op=0.45)
+        for sx in (-1, 1):
+            batwing(c, 375 + sx * (110 + i * 18), y, '#4A0818', 0.8)
     # the archway to the kitchen, far right
     c.p(arch(690, 560, 120, 440), '#0F0818', wob=1.5, sh=False, rim=False)
     c.glow(730, 800, 60, 160, LIME, 0.18)
@@ -45,8 +54,8 @@ def lamp(c):
 
 
 def study_frame(c):
-    c.p([(12, 540), (208, 540), (208, 920), (12, 920)], '#5A3424', wob=1.5, sh=True, grain=True)
-    c.p(arch(12, 536, 196, 60), '#5A3424', wob=1, sh=False)
+    c.p(arch(10, 536, 200, 384), '#5A3424', wob=1.5, sh=True, grain=True)
+    c.p(rect(2, 912, 216, 12), '#35190F', wob=1, sh=True)
     c.flat(arch(25, 554, 170, 362), '#07040B')
 
 
