@@ -152,8 +152,11 @@ def clock_face(c, running=False):
     if running:
         for i in range(4):
             tile(c, 195 + i * 120, 534, i, False)
-        c.line([(375, 640), (375, 380)], BRASSL, 8)
-        c.line([(375, 640), (250, 646)], BRASSL, 12)
+        # a quarter to midnight: the minute hand on the nine, the hour hand just short of twelve
+        c.line([(375, 640), (190, 640)], BRASSL, 7)
+        c.p([(180, 640), (198, 632), (198, 648)], BRASSL, wob=0, sh=False, rim=False)
+        c.line([(375, 640), (355, 488)], BRASSL, 13)
+        c.p([(353, 474), (345, 494), (365, 492)], BRASSL, wob=0, sh=False, rim=False)
         c.p(circ(375, 640, 14, 14), BRASS, wob=0, sh=(3, 4))
     else:
         for x in (195, 315, 435, 555):

@@ -92,8 +92,8 @@ def clock(c, running=False):
     for i, ph in enumerate(tiles):
         moon_tile(c, 243 + i * 18, 558, 15, ph)
     if running:
-        c.line([(270, 558), (270, 530)], BRASSL, 2.5)
-        c.line([(270, 558), (248, 562)], BRASSL, 3.5)
+        c.line([(270, 558), (240, 558)], BRASSL, 2.2)
+        c.line([(270, 558), (267, 538)], BRASSL, 3.8)
     c.flat(circ(270, 558, 3, 8), BRASSL)
     # the case door
     if running:
