@@ -353,11 +353,12 @@ def portrait(c, x, y, look, i):
     c.flat([(x - 26, y + 42), (x - 22, y + 22), (x + 22, y + 22), (x + 26, y + 42)], ['#5E3A7A', BERRY, MOSS, '#3E5A8A', COPPER, '#5E3A7A'][i])
     c.flat(ell(hx, y - 4, 15, 19, 18), '#EBC9A8')
     c.flat(ell(hx, y - 20, 16, 8, 14), ['#6B3F2A', BONE, INK, '#C9A24A', '#6B3F2A', BONE][i])
+    # eyes, nose and mouth all turned to the side the Marrow is looking
     for ex in (-6, 6):
-        c.flat(ell(hx + ex, y - 5, 4, 3, 8), '#FFFFFF')
-        c.flat(circ(hx + ex + look * 2.6, y - 5, 2.0, 6), INK)
-    c.flat(ell(hx + look * 9, y + 5, 2, 1.5, 6), '#C98A78')
-    c.line([(hx - 4 + look * 2, y + 8), (hx + 4 + look * 2, y + 8)], '#8A4A3A', 1.5)
+        c.flat(ell(hx + look * 3 + ex, y - 5, 4.6, 3.4, 10), '#FFFFFF')
+        c.flat(circ(hx + look * 3 + ex + look * 2.6, y - 5, 2.3, 8), INK)
+    c.flat([(hx + look * 8, y - 2), (hx + look * 15, y + 5), (hx + look * 8, y + 6)], '#C98A78')
+    c.line([(hx + look * 2, y + 11), (hx + look * 10, y + 10)], '#8A4A3A', 1.6)
 
 
 def judge_frame_back(c):
