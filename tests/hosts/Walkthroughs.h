@@ -25,6 +25,7 @@ inline std::vector<std::string> episodesWithWalkthroughs() {
 inline std::string endingRoomOf(const std::string& episode) {
     if (episode == "Testbed") return "UI_End";
     if (episode == "Sleepy2019") return "s06";
+    if (episode == "Halloween") return "s05";
     return "";
 }
 
