@@ -107,8 +107,10 @@ bool SdlRenderer::ensureWindowTarget() {
 }
 
 void SdlRenderer::freeDeadUploads() {
+    const std::uint64_t now = Texture::frameNow();
     for (auto it = uploads_.begin(); it != uploads_.end();) {
-        if (it->second.alive.expired()) {
+        // An upload nobody drew for as long as a picture stays decoded goes with it; a draw makes it again.
+        if (it->second.alive.expired() || now - it->second.lastUsed > Texture::kIdleFrames) {
             if (it->second.texture) SDL_DestroyTexture(it->second.texture);
             it = uploads_.erase(it);
         } else {
@@ -174,9 +176,13 @@ void SdlRenderer::backendSetClip(const PixelRect* clip) {
 
 SDL_Texture* SdlRenderer::uploadFor(Texture* texture) {
     auto it = uploads_.find(texture->id());
-    if (it != uploads_.end()) return it->second.texture;
+    if (it != uploads_.end()) {
+        it->second.lastUsed = Texture::frameNow();
+        return it->second.texture;
+    }
     Upload up;
     up.alive = texture->lifetime();
+    up.lastUsed = Texture::frameNow();
     const Picture& pic = texture->picture();
     up.texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, pic.width(), pic.height());
     if (up.texture && SDL_UpdateTexture(up.texture, nullptr, pic.data(), static_cast<int>(pic.stride())) != 0) {
@@ -185,9 +191,11 @@ SDL_Texture* SdlRenderer::uploadFor(Texture* texture) {
     }
     if (!up.texture) {
         // Remember the failure so a picture too large for the device costs one attempt, not one a frame.
-        lastError_ = (texture->name().empty() ? std::string("texture") : texture->name()) + " (" +
-                     std::to_string(pic.width()) + "x" + std::to_string(pic.height()) + "): cannot upload (" +
-                     SDL_GetError() + ")";
+        lastError_ = !texture->decodeError().empty()
+                         ? texture->decodeError()
+                         : (texture->name().empty() ? std::string("texture") : texture->name()) + " (" +
+                               std::to_string(pic.width()) + "x" + std::to_string(pic.height()) + "): cannot upload (" +
+                               SDL_GetError() + ")";
     } else {
         SDL_SetTextureBlendMode(up.texture, SDL_BLENDMODE_BLEND);
         SDL_SetTextureScaleMode(up.texture, SDL_ScaleModeLinear);

@@ -15,8 +15,9 @@
 //    surface itself (QuadRasterizer: SDL's software triangles were a hundred times dearer), sampling
 //    the nearest texel as SDL's software triangles do; in a window consecutive ones of one texture are
 //    batched into one SDL_RenderGeometry call.
-//  - Uploads: each texture is uploaded on its first draw and kept until the texture is gone (checked at
-//    every beginFrame()) or the renderer is destroyed. A texture that cannot be uploaded (too large for
+//  - Uploads: each texture is uploaded on its first draw and kept until the texture is gone, or was not
+//    drawn for Texture::kIdleFrames frame steps (checked at every beginFrame()), or the renderer is
+//    destroyed; a texture drawn again after that is uploaded again. A texture that cannot be uploaded (too large for
 //    the device) is skipped and lastError() says which.
 //  - Main thread only.
 #pragma once
@@ -63,6 +64,7 @@ private:
     struct Upload {
         std::weak_ptr<const void> alive;
         SDL_Texture* texture = nullptr;
+        std::uint64_t lastUsed = 0;  // Texture::frameNow() of the last draw
     };
 
     SdlRenderer() = default;
