@@ -78,7 +78,18 @@ def episode_figures(build, episode, repetitions):
         os.unlink(script)
     walkthrough = ROOT / "content" / episode / "walkthrough" / "full.txt"
     _, peak = run_child([exe, "--headless", "--episode", episode, "--script", str(walkthrough)])
-    return statistics.median(starts), statistics.median(floors), peak
+    # The driver draws only for screenshots; a player's window draws every frame. The same walkthrough
+    # with a frame drawn after every tap, drag and wait decodes what a player would have seen.
+    with tempfile.TemporaryDirectory() as tmp:
+        drawn = Path(tmp) / "drawn.txt"
+        lines = []
+        for line in walkthrough.read_text().splitlines():
+            lines.append(line)
+            if line.split(" ", 1)[0] in ("tap", "drag", "wait"):
+                lines.append(f"screenshot {Path(tmp) / 'frame.png'}")
+        drawn.write_text("\n".join(lines) + "\n")
+        _, drawnPeak = run_child([exe, "--headless", "--episode", episode, "--script", str(drawn)])
+    return statistics.median(starts), statistics.median(floors), peak, drawnPeak
 
 
 def main():
@@ -160,14 +171,16 @@ def main():
     for episode in episodes():
         print(f"playing {episode} ...", file=sys.stderr, flush=True)
         try:
-            start, floor, peak = episode_figures(build, episode, repetitions)
+            start, floor, peak, drawnPeak = episode_figures(build, episode, repetitions)
         except RuntimeError as e:
             rows.append((f"{episode}: cold start and walkthrough", f"not measured: {e}", "", "NO"))
             continue
         row(f"{episode}: cold start to the first interactive room", f"{start * 1e3:.0f} ms, {start / floor:.1f}x the bare "
             f"SDL process ({floor * 1e3:.1f} ms)", "<= 4x that bare process", start / floor <= 4.0)
         limit = 60 if episode == "Testbed" else 120
-        row(f"{episode}: peak memory of the walkthrough", f"{peak:.0f} MiB", f"<= {limit} MiB", peak <= limit)
+        row(f"{episode}: peak memory of the walkthrough, a frame drawn after every step",
+            f"{drawnPeak:.0f} MiB (as the driver runs it, drawing nothing: {peak:.0f} MiB)", f"<= {limit} MiB",
+            drawnPeak <= limit)
     guarded("200 rotated 64x64 sprites, software renderer", "<= 3 ms", sprites)
     guarded("500 sprites + 100 actions, drawn", "<= 0.33 ms; 5,000 <= 11x 500", drawn)
     guarded("first lookup in a 300 KB text table vs simdjson On-Demand", "<= 1.5x", lookup)

@@ -91,7 +91,10 @@ Picture Picture::decode(std::span<const std::uint8_t> bytes, const std::string& 
         setError(error, name + ": the file is too large");
         return {};
     }
-    if (type[0] == 'P') return decodePng(bytes, name, error);
+    if (type[0] == 'P') {
+        Picture out;
+        return decodePng(bytes, name, &out, nullptr, 0, 0, 0, error) ? out : Picture();
+    }
     SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
     if (!rw) {
         setError(error, name + ": " + SDL_GetError());
@@ -126,14 +129,16 @@ Picture Picture::decode(std::span<const std::uint8_t> bytes, const std::string& 
     return out;
 }
 
-Picture Picture::decodePng(std::span<const std::uint8_t> bytes, const std::string& name, std::string* error) {
-    // libpng's simplified API writes the rows straight into the picture's own buffer, in RGBA.
+bool Picture::decodePng(std::span<const std::uint8_t> bytes, const std::string& name, Picture* out, std::uint8_t* rgba,
+                        std::size_t stride, int width, int height, std::string* error) {
+    // libpng's simplified API writes the rows straight into the destination, in RGBA: the picture's own
+    // buffer (out), or one the caller has (rgba) when its size is what was expected.
     png_image image{};
     image.version = PNG_IMAGE_VERSION;
     const auto fail = [&](const char* what) {
         setError(error, name + ": cannot decode the PNG data (" + (image.message[0] ? image.message : what) + ")");
         png_image_free(&image);
-        return Picture();
+        return false;
     };
     if (!png_image_begin_read_from_memory(&image, bytes.data(), bytes.size())) return fail("corrupt or truncated");
     image.format = PNG_FORMAT_RGBA;
@@ -142,16 +147,37 @@ Picture Picture::decodePng(std::span<const std::uint8_t> bytes, const std::strin
         !sizeIsAddressable(static_cast<int>(image.width), static_cast<int>(image.height))) {
         png_image_free(&image);
         setError(error, name + ": the picture is too large");
-        return {};
+        return false;
     }
-    Picture out;
-    out.width_ = static_cast<int>(image.width);
-    out.height_ = static_cast<int>(image.height);
-    out.pixels_.resize(out.stride() * static_cast<std::size_t>(out.height_));
-    if (!png_image_finish_read(&image, nullptr, out.pixels_.data(), static_cast<png_int_32>(out.stride()), nullptr))
+    if (out) {
+        out->width_ = static_cast<int>(image.width);
+        out->height_ = static_cast<int>(image.height);
+        out->pixels_.resize(out->stride() * static_cast<std::size_t>(out->height_));
+        rgba = out->pixels_.data();
+        stride = out->stride();
+    } else if (static_cast<int>(image.width) != width || static_cast<int>(image.height) != height) {
+        png_image_free(&image);
+        setError(error, name + ": the picture is not the size it was");
+        return false;
+    }
+    if (!png_image_finish_read(&image, nullptr, rgba, static_cast<png_int_32>(stride), nullptr))
         return fail("corrupt or truncated");
     png_image_free(&image);
-    return out;
+    return true;
+}
+
+bool Picture::decodeInto(std::span<const std::uint8_t> bytes, const std::string& name, std::uint8_t* rgba,
+                         std::size_t stride, int width, int height, std::string* error) {
+    if (isPng(bytes)) return decodePng(bytes, name, nullptr, rgba, stride, width, height, error);
+    Picture p = decode(bytes, name, error);
+    if (p.empty()) return false;
+    if (p.width() != width || p.height() != height) {
+        setError(error, name + ": the picture is not the size it was");
+        return false;
+    }
+    for (int y = 0; y < height; ++y)
+        std::memcpy(rgba + static_cast<std::size_t>(y) * stride, p.data() + static_cast<std::size_t>(y) * p.stride(), p.stride());
+    return true;
 }
 
 bool Picture::readSize(std::span<const std::uint8_t> b, const std::string& name, int* width, int* height,

@@ -42,6 +42,11 @@ public:
     // a PNG or JPEG picture or end before their size.
     static bool readSize(std::span<const std::uint8_t> bytes, const std::string& name, int* width, int* height,
                          std::string* error = nullptr);
+    // Decodes straight into `rgba` (rows of `stride` bytes, this layout), which must be exactly the size
+    // readSize() gives: how a renderer fills its own upload without a picture in between. False, with
+    // the reason, on any failure (the buffer's content is then undefined).
+    static bool decodeInto(std::span<const std::uint8_t> bytes, const std::string& name, std::uint8_t* rgba,
+                           std::size_t stride, int width, int height, std::string* error = nullptr);
     // Reads a file and decodes it; the path is the name in messages.
     static Picture loadFile(const std::string& path, std::string* error = nullptr);
 
@@ -60,7 +65,8 @@ public:
     void set(int x, int y, Color c);
 
 private:
-    static Picture decodePng(std::span<const std::uint8_t> bytes, const std::string& name, std::string* error);
+    static bool decodePng(std::span<const std::uint8_t> bytes, const std::string& name, Picture* out,
+                          std::uint8_t* rgba, std::size_t stride, int width, int height, std::string* error);
 
     int width_ = 0, height_ = 0;
     std::vector<std::uint8_t> pixels_;

@@ -7,7 +7,6 @@
 #include <cmath>
 #include <cstring>
 
-#include "engine/render/Picture.h"
 
 namespace eng {
 
@@ -144,7 +143,7 @@ void drawSpanOf(std::uint8_t* d, long count, Walk& walk, Lanes tint, bool tinted
 
 }  // namespace
 
-void rasterizeQuad(const FramePixels& frame, const PixelRect& clip, const QuadCommand& q, const Picture* picture,
+void rasterizeQuad(const FramePixels& frame, const PixelRect& clip, const QuadCommand& q, const TexelPixels* picture,
                    bool blend) {
     const Vec2 o = q.corners[0];
     const double e1x = q.corners[1].x - o.x, e1y = q.corners[1].y - o.y;
@@ -170,12 +169,12 @@ void rasterizeQuad(const FramePixels& frame, const PixelRect& clip, const QuadCo
     const bool tinted = k.r != 255 || k.g != 255 || k.b != 255 || k.a != 255;
     const Lanes tint = {k.r, k.g, k.b, k.a, k.r, k.g, k.b, k.a};
     // Texel position (in texels, 16 fractional bits) as a function of s and t.
-    const int tw = picture ? picture->width() : 1, th = picture ? picture->height() : 1;
+    const int tw = picture ? picture->width : 1, th = picture ? picture->height : 1;
     const double uS = (q.uv[1].x - q.uv[0].x) * tw, uT = (q.uv[3].x - q.uv[0].x) * tw, u0 = q.uv[0].x * tw;
     const double vS = (q.uv[1].y - q.uv[0].y) * th, vT = (q.uv[3].y - q.uv[0].y) * th, v0 = q.uv[0].y * th;
     const std::int64_t stepU = fixed(uS * dsdx + uT * dtdx), stepV = fixed(vS * dsdx + vT * dtdx);
-    const std::uint8_t* texels = picture ? picture->data() : nullptr;
-    const std::size_t texStride = picture ? picture->stride() : 0;
+    const std::uint8_t* texels = picture ? picture->data : nullptr;
+    const std::size_t texStride = picture ? picture->stride : 0;
 
     for (int y = y0; y < y1; ++y) {
         const double px = x0 + 0.5 - o.x, py = y + 0.5 - o.y;

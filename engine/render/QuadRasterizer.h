@@ -25,8 +25,15 @@ struct FramePixels {
     int width = 0, height = 0;
 };
 
-// `picture` null: a colour fill. The quad's corners are in frame pixels and its uv in 0..1 of `picture`.
-void rasterizeQuad(const FramePixels& frame, const PixelRect& clip, const QuadCommand& quad, const Picture* picture,
+// A texture's pixels, in the same layout.
+struct TexelPixels {
+    const std::uint8_t* data = nullptr;
+    std::size_t stride = 0;
+    int width = 0, height = 0;
+};
+
+// `texels` null: a colour fill. The quad's corners are in frame pixels and its uv in 0..1 of `texels`.
+void rasterizeQuad(const FramePixels& frame, const PixelRect& clip, const QuadCommand& quad, const TexelPixels* texels,
                    bool blend);
 
 }  // namespace eng

@@ -183,9 +183,25 @@ SDL_Texture* SdlRenderer::uploadFor(Texture* texture) {
     Upload up;
     up.alive = texture->lifetime();
     up.lastUsed = Texture::frameNow();
-    const Picture& pic = texture->picture();
-    up.texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, pic.width(), pic.height());
-    if (up.texture && SDL_UpdateTexture(up.texture, nullptr, pic.data(), static_cast<int>(pic.stride())) != 0) {
+    const int w = texture->pixelWidth(), h = texture->pixelHeight();
+    bool filled = false;
+    if (surface_) {
+        // Offscreen the upload is a streaming texture of the software renderer: the picture is decoded
+        // straight into its pixels, and the rasteriser reads rotated quads' texels from them.
+        up.texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STREAMING, w, h);
+        void* pixels = nullptr;
+        int pitch = 0;
+        if (up.texture && SDL_LockTexture(up.texture, nullptr, &pixels, &pitch) == 0) {
+            filled = texture->copyPixelsInto(static_cast<std::uint8_t*>(pixels), static_cast<std::size_t>(pitch));
+            SDL_UnlockTexture(up.texture);
+        }
+    } else {
+        const Picture& pic = texture->picture();
+        up.texture = pic.empty() ? nullptr
+                                 : SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, w, h);
+        filled = up.texture && SDL_UpdateTexture(up.texture, nullptr, pic.data(), static_cast<int>(pic.stride())) == 0;
+    }
+    if (up.texture && !filled) {
         SDL_DestroyTexture(up.texture);
         up.texture = nullptr;
     }
@@ -194,11 +210,12 @@ SDL_Texture* SdlRenderer::uploadFor(Texture* texture) {
         lastError_ = !texture->decodeError().empty()
                          ? texture->decodeError()
                          : (texture->name().empty() ? std::string("texture") : texture->name()) + " (" +
-                               std::to_string(pic.width()) + "x" + std::to_string(pic.height()) + "): cannot upload (" +
-                               SDL_GetError() + ")";
+                               std::to_string(w) + "x" + std::to_string(h) + "): cannot upload (" + SDL_GetError() + ")";
     } else {
         SDL_SetTextureBlendMode(up.texture, SDL_BLENDMODE_BLEND);
         SDL_SetTextureScaleMode(up.texture, SDL_ScaleModeLinear);
+        // The upload is a full copy: a file picture need not keep its own while it is drawn from here.
+        texture->releasePixels();
     }
     SDL_Texture* result = up.texture;
     uploads_.emplace(texture->id(), std::move(up));
@@ -245,13 +262,13 @@ bool SdlRenderer::drawAxisAligned(const QuadCommand& q, SDL_Texture* tex) {
 void SdlRenderer::backendQuad(const QuadCommand& q) {
     // Opaque draws replace what is below them; telling SDL so lets its software path copy and fill
     // rows instead of blending every pixel (full-screen backgrounds are large and opaque).
-    const bool opaque = q.vertexColor.a == 255 && (!q.texture || q.texture->isOpaque());
-    const SDL_BlendMode blend = opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
     SDL_Texture* tex = nullptr;
     if (q.texture) {
-        tex = uploadFor(q.texture);
+        tex = uploadFor(q.texture);  // first: it knows the texture's opacity after decoding into the upload
         if (!tex) return;
     }
+    const bool opaque = q.vertexColor.a == 255 && (!q.texture || q.texture->isOpaque());
+    const SDL_BlendMode blend = opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
     if (clearPending_) {
         if (opaque && coversFrame(q)) clearPending_ = false;
         else clearNow();
@@ -267,7 +284,19 @@ void SdlRenderer::backendQuad(const QuadCommand& q) {
         SDL_RenderFlush(renderer_);
         const FramePixels frame{static_cast<std::uint8_t*>(surface_->pixels), static_cast<std::size_t>(surface_->pitch),
                                 surface_->w, surface_->h};
-        rasterizeQuad(frame, clip_, q, q.texture ? &q.texture->picture() : nullptr, !opaque);
+        if (!tex) {
+            rasterizeQuad(frame, clip_, q, nullptr, !opaque);
+            return;
+        }
+        void* pixels = nullptr;
+        int pitch = 0, w = 0, h = 0;
+        if (SDL_QueryTexture(tex, nullptr, nullptr, &w, &h) != 0 || SDL_LockTexture(tex, nullptr, &pixels, &pitch) != 0) {
+            lastError_ = std::string("draw failed (") + SDL_GetError() + ")";
+            return;
+        }
+        const TexelPixels texels{static_cast<const std::uint8_t*>(pixels), static_cast<std::size_t>(pitch), w, h};
+        rasterizeQuad(frame, clip_, q, &texels, !opaque);
+        SDL_UnlockTexture(tex);
         return;
     }
     // A window: consecutive rotated quads of one texture and blend mode go to the device as one call.

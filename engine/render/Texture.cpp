@@ -3,6 +3,7 @@
 
 #include <atomic>
 #include <cmath>
+#include <cstring>
 #include <unordered_set>
 
 namespace eng {
@@ -63,25 +64,53 @@ Texture::~Texture() {
     if (deferred_) deferredTextures().erase(this);
 }
 
+namespace {
+bool allOpaque(const std::uint8_t* rgba, std::size_t stride, int width, int height) {
+    for (int y = 0; y < height; ++y) {
+        const std::uint8_t* row = rgba + static_cast<std::size_t>(y) * stride;
+        for (int x = 0; x < width; ++x)
+            if (row[static_cast<std::size_t>(x) * 4 + 3] != 255) return false;
+    }
+    return true;
+}
+}  // namespace
+
 void Texture::adopt(Picture picture) const {
-    const auto& px = picture.pixels();
-    bool opaque = true;
-    for (std::size_t i = 3; i < px.size() && opaque; i += 4) opaque = px[i] == 255;
-    opaque_ = opaque;
+    opaque_ = allOpaque(picture.data(), picture.stride(), picture.width(), picture.height());
     picture_ = std::move(picture);
 }
 
 void Texture::decodeNow() const {
     decoded_ = true;
+    Picture p(width_, height_);
     std::string why;
-    Picture p = decode_(&why);
-    if (!p.empty() && (p.width() != width_ || p.height() != height_)) {
-        why = name_ + ": the picture is now " + std::to_string(p.width()) + "x" + std::to_string(p.height()) +
-              ", not the " + std::to_string(width_) + "x" + std::to_string(height_) + " it was";
-        p = Picture();
+    if (p.empty() || !decode_(p.data(), p.stride(), &why)) {
+        decodeError_ = why.empty() ? name_ + ": cannot decode it" : why;
+        picture_ = Picture();
+        return;
     }
-    decodeError_ = p.empty() ? (why.empty() ? name_ + ": cannot decode it" : why) : std::string();
+    decodeError_.clear();
+    opacityKnown_ = true;
     adopt(std::move(p));
+}
+
+bool Texture::copyPixelsInto(std::uint8_t* rgba, std::size_t stride) const {
+    if (deferred_ && !decoded_) {
+        std::string why;
+        if (!decode_(rgba, stride, &why)) {
+            decodeError_ = why.empty() ? name_ + ": cannot decode it" : why;
+            return false;
+        }
+        decodeError_.clear();
+        if (!opacityKnown_) opaque_ = allOpaque(rgba, stride, width_, height_);
+        opacityKnown_ = true;
+        return true;
+    }
+    if (picture_.empty()) return false;
+    for (int y = 0; y < height_; ++y)
+        std::memcpy(rgba + static_cast<std::size_t>(y) * stride, picture_.data() + static_cast<std::size_t>(y) * picture_.stride(),
+                    picture_.stride());
+    return true;
 }
 
 const Picture& Texture::picture() const {
@@ -90,8 +119,14 @@ const Picture& Texture::picture() const {
 }
 
 bool Texture::isOpaque() const {
-    if (deferred_ && !decoded_) decodeNow();
+    if (deferred_ && !decoded_ && !opacityKnown_) decodeNow();
     return opaque_;
+}
+
+void Texture::releasePixels() const {
+    if (!deferred_ || !decoded_ || picture_.empty()) return;
+    picture_ = Picture();
+    decoded_ = false;
 }
 
 std::size_t Texture::releaseIdlePictures() {

@@ -37,8 +37,9 @@ public:
     // `name` is how messages and the recording renderer refer to it (usually the picture's file name).
     // pixelsPerUnit must be positive; anything else is taken as 1.
     static Texture* create(Picture picture, const std::string& name = {}, float pixelsPerUnit = 1.0f);
-    // Gives the decoded picture, or an empty one with the reason in `error`.
-    using Decoder = std::function<Picture(std::string* error)>;
+    // Decodes the picture into `rgba` (pixelWidth() x pixelHeight(), rows of `stride` bytes); false, with
+    // the reason in `error`, when it cannot.
+    using Decoder = std::function<bool(std::uint8_t* rgba, std::size_t stride, std::string* error)>;
     // A texture of a picture of that size whose pixels `decode` makes when they are first needed.
     // Null when a side is not positive.
     static Texture* createDeferred(Decoder decode, int width, int height, const std::string& name = {},
@@ -68,6 +69,12 @@ public:
     const Picture& picture() const;
     // True when every pixel has alpha 255: drawing it at full opacity needs no blending.
     bool isOpaque() const;
+    // For a deferred texture: lets the pixels go now (a renderer that holds its own copy calls this after
+    // uploading); picture() decodes them again when asked. Does nothing for other textures.
+    void releasePixels() const;
+    // For a renderer's own buffer of the texture's size: the pixels decoded straight into it when they
+    // are not in memory (no picture in between), else copied. False when they cannot be had.
+    bool copyPixelsInto(std::uint8_t* rgba, std::size_t stride) const;
     // Whether the pixels are in memory now.
     bool isDecoded() const { return !deferred_ || decoded_; }
     // Why the last deferred decode failed; empty when it did not.
@@ -88,6 +95,7 @@ private:
     mutable Picture picture_;
     mutable bool opaque_ = false;
     mutable bool decoded_ = false;
+    mutable bool opacityKnown_ = false;  // opaque_ holds for the file even while its pixels are gone
     mutable std::string decodeError_;
     mutable std::uint64_t lastDrawn_ = 0;
     Decoder decode_;

@@ -73,8 +73,11 @@ Texture* deferredTexture(const std::string& name, std::vector<std::uint8_t> byte
     if (!Picture::readSize(bytes, name, &width, &height, error)) return nullptr;
     // The file's bytes stay (a tenth of the pixels, or less) so the pixels can come back without a read.
     auto kept = std::make_shared<const std::vector<std::uint8_t>>(std::move(bytes));
-    return Texture::createDeferred([kept, name](std::string* why) { return Picture::decode(*kept, name, why); },
-                                   width, height, name);
+    return Texture::createDeferred(
+        [kept, name, width, height](std::uint8_t* rgba, std::size_t stride, std::string* why) {
+            return Picture::decodeInto(*kept, name, rgba, stride, width, height, why);
+        },
+        width, height, name);
 }
 
 void TextureCache::add(const std::string& name, Texture* texture) {
