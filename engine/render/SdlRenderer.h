@@ -17,8 +17,12 @@
 //    batched into one SDL_RenderGeometry call.
 //  - Uploads: each texture is uploaded on its first draw and kept until the texture is gone, or was not
 //    drawn for Texture::kIdleFrames frame steps (checked at every beginFrame()), or the renderer is
-//    destroyed; a texture drawn again after that is uploaded again. A texture that cannot be uploaded (too large for
-//    the device) is skipped and lastError() says which.
+//    destroyed; a texture drawn again after that is uploaded again. A file picture is decoded straight
+//    into its upload offscreen (a streaming texture of the software renderer, whose pixels the
+//    rasteriser reads) and keeps no pixels of its own beside one. A texture that cannot be uploaded (too
+//    large for the device, or a file that no longer decodes) is skipped and lastError() says which.
+//  - Each frame is cleared once: the clear waits for the first draw and is left out when that draw is
+//    an opaque quad covering the whole frame.
 //  - Main thread only.
 #pragma once
 
