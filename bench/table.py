@@ -107,6 +107,9 @@ def main():
             raise RuntimeError(f"benchmark {name}: {b['error']}")
         return b
 
+    def times(*names):
+        return [seconds(get(n)) for n in names]
+
     def row(measure, now, goal, met):
         rows.append((measure, now, goal, "yes" if met else "NO"))
 
@@ -142,25 +145,20 @@ def main():
             "<= 3 ms", t <= 3.0)
 
     def drawn():
-        small = seconds(get("BM_FrameDrawn/500/100")) * 1e3
-        large = seconds(get("BM_FrameDrawn/5000/100")) * 1e3
+        small, large = (t * 1e3 for t in times("BM_FrameDrawn/500/100", "BM_FrameDrawn/5000/100"))
         row("500 sprites + 100 actions, drawn", f"{small:.3f} ms; 5,000: {large:.3f} ms = {large / small:.1f}x",
             "<= 0.33 ms; 5,000 <= 11x 500", small <= 0.33 and large / small <= 11.0)
 
     def lookup():
-        ours = seconds(get("BM_FirstLookup_JSONNode"))
-        peer = seconds(get("BM_FirstLookup_SimdjsonOnDemandWithCopy"))
-        rapid = seconds(get("BM_FirstLookup_RapidJSON"))
-        nl = seconds(get("BM_FirstLookup_Nlohmann"))
+        ours, peer, rapid, nl = times("BM_FirstLookup_JSONNode", "BM_FirstLookup_SimdjsonOnDemandWithCopy",
+                                      "BM_FirstLookup_RapidJSON", "BM_FirstLookup_Nlohmann")
         row("first lookup in a 300 KB text table vs simdjson On-Demand (copy inside the loop for both)",
             f"{ours / peer:.2f}x ({ours * 1e6:.0f} us vs {peer * 1e6:.0f} us; RapidJSON {rapid / ours:.1f}x and "
             f"nlohmann {nl / ours:.1f}x ours)", "<= 1.5x", ours / peer <= 1.5)
 
     def serialize():
-        peer = seconds(get("BM_Serialize_RapidJSONWriter"))
-        part = seconds(get("BM_Serialize_JSONNode"))
-        full = seconds(get("BM_Serialize_JSONNodeAllRead"))
-        nl = seconds(get("BM_Serialize_NlohmannDump"))
+        peer, part, full, nl = times("BM_Serialize_RapidJSONWriter", "BM_Serialize_JSONNode",
+                                     "BM_Serialize_JSONNodeAllRead", "BM_Serialize_NlohmannDump")
         row("serialize a 2,000-node save tree vs RapidJSON's writer",
             f"every node read {full / peer:.2f}x, partly read {part / peer:.2f}x ({full * 1e6:.1f} / {part * 1e6:.1f} us "
             f"vs {peer * 1e6:.1f} us; nlohmann {nl / full:.1f}x ours)",

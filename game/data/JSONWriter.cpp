@@ -1,5 +1,6 @@
 // The JSONNode writer: compact text without white space, used for every save. Walks the tree with its own
 // stack so that nesting depth costs heap, not call stack.
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 #include <string>
@@ -9,7 +10,7 @@
 
 namespace {
 
-constexpr std::size_t kKeptCapacity = 1 << 20;
+constexpr std::size_t kMaxGuess = 1 << 20;
 
 // Whether any of the eight bytes is a double quote, a backslash or NUL (the classic zero-byte test on
 // the word and on its copies xor-ed with each of the other two).
@@ -64,11 +65,12 @@ std::string JSONNode::str() {
 }
 
 std::string JSONNode::to_string(_JSONType parentType, bool root) {
-    // Saves are written again and again at about the same size: they are built in a buffer that keeps
-    // its capacity between writes, and the result is one allocation of the exact size.
-    thread_local std::string buffer;
-    std::string& out = buffer;
-    out.clear();
+    // Saves are written again and again at about the same size: the last write's size is the first
+    // guess, so the text is allocated once and never moved while it grows. A guess far too large (a small
+    // write after a big one) is given back before the text is handed out.
+    thread_local std::size_t lastSize = 0;
+    std::string out;
+    out.reserve(std::min(lastSize + lastSize / 16 + 64, kMaxGuess));
     struct Frame {
         JSONNode* node;
         std::size_t next;
@@ -137,7 +139,7 @@ std::string JSONNode::to_string(_JSONType parentType, bool root) {
             stack.pop_back();
         }
     }
-    std::string text(out);
-    if (out.capacity() > kKeptCapacity) std::string().swap(out);  // a rare huge write is not kept
-    return text;
+    lastSize = out.size();
+    if (out.size() < out.capacity() / 2) out.shrink_to_fit();
+    return out;
 }

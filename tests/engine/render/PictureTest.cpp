@@ -114,21 +114,27 @@ TEST(Picture, DecodesJpegWrittenBySdlImage) {
     EXPECT_EQ(l.a, 255);
 }
 
-TEST(Picture, BadFilesFailWithTheNameAndTheReason) {
-    const std::vector<std::uint8_t> png = pngOf(gradient(16, 16));
-    struct Case {
-        const char* name;
-        std::vector<std::uint8_t> bytes;
-        const char* why;
-    };
-    const Case cases[] = {
+// Bytes that are no picture, and a word the message about them must hold.
+struct BadBytes {
+    const char* name;
+    std::vector<std::uint8_t> bytes;
+    const char* why;
+};
+
+std::vector<BadBytes> notPictures() {
+    return {
         {"img/empty.png", {}, "empty"},
         {"img/text.png", {'h', 'e', 'l', 'l', 'o', ' ', 'w', 'o', 'r', 'l', 'd'}, "not a PNG or JPEG"},
         {"img/gif.png", {'G', 'I', 'F', '8', '9', 'a', 1, 0, 1, 0, 0, 0, 0}, "not a PNG or JPEG"},
-        {"img/truncated.png", std::vector<std::uint8_t>(png.begin(), png.begin() + 40), "PNG"},
-        {"img/truncated.jpg", {0xFF, 0xD8, 0xFF, 0xE0, 0x00, 0x10, 'J', 'F', 'I', 'F'}, "JPEG"},
     };
-    for (const Case& c : cases) {
+}
+
+TEST(Picture, BadFilesFailWithTheNameAndTheReason) {
+    const std::vector<std::uint8_t> png = pngOf(gradient(16, 16));
+    std::vector<BadBytes> cases = notPictures();
+    cases.push_back({"img/truncated.png", std::vector<std::uint8_t>(png.begin(), png.begin() + 40), "PNG"});
+    cases.push_back({"img/truncated.jpg", {0xFF, 0xD8, 0xFF, 0xE0, 0x00, 0x10, 'J', 'F', 'I', 'F'}, "JPEG"});
+    for (const BadBytes& c : cases) {
         std::string error;
         const Picture p = Picture::decode(c.bytes, c.name, &error);
         EXPECT_TRUE(p.empty()) << c.name;
@@ -172,18 +178,10 @@ TEST(Picture, TheHeaderGivesTheSizeAndDecodingIntoABufferGivesThePixels) {
     EXPECT_EQ(w, 7);
     EXPECT_EQ(h, 4);
 
-    struct Case {
-        const char* name;
-        std::vector<std::uint8_t> bytes;
-        const char* why;
-    };
-    const Case cases[] = {
-        {"img/empty.png", {}, "empty"},
-        {"img/text.png", {'h', 'e', 'l', 'l', 'o', ' ', 'w', 'o', 'r', 'l', 'd'}, "not a PNG or JPEG"},
-        {"img/short.png", std::vector<std::uint8_t>(png.begin(), png.begin() + 20), "PNG"},
-        {"img/short.jpg", std::vector<std::uint8_t>(jpg.begin(), jpg.begin() + 30), "JPEG"},
-    };
-    for (const Case& c : cases) {
+    std::vector<BadBytes> cases = notPictures();
+    cases.push_back({"img/short.png", std::vector<std::uint8_t>(png.begin(), png.begin() + 20), "PNG"});
+    cases.push_back({"img/short.jpg", std::vector<std::uint8_t>(jpg.begin(), jpg.begin() + 30), "JPEG"});
+    for (const BadBytes& c : cases) {
         EXPECT_FALSE(Picture::readSize(c.bytes, c.name, &w, &h, &error)) << c.name;
         EXPECT_EQ(error.rfind(c.name, 0), 0u) << error;
         EXPECT_NE(error.find(c.why), std::string::npos) << c.name << ": " << error;
