@@ -165,6 +165,7 @@ struct BlockInfo {
 
 // Characters preceded by an odd run of backslashes, carrying an unfinished run into the next block.
 inline std::uint64_t escapedBits(std::uint64_t backslash, std::uint64_t& carry) {
+    if ((backslash | carry) == 0) return 0;  // most blocks of text hold no backslash at all
     constexpr std::uint64_t even = 0x5555555555555555ull;
     backslash &= ~carry;
     const std::uint64_t follows = (backslash << 1) | carry;
