@@ -12,12 +12,6 @@ namespace eng {
 
 namespace {
 
-// v / 255, rounded, for v up to 255 * 255.
-inline std::uint32_t div255(std::uint32_t v) {
-    v += 128;
-    return (v + (v >> 8)) >> 8;
-}
-
 // The pixel offsets k (from the row's first pixel) where 0 <= s0 + ds * k < 1: [lo, hi).
 void solveUnit(double s0, double ds, long& lo, long& hi) {
     if (ds == 0.0) {

@@ -4,7 +4,9 @@
 // How laziness is kept cheap: a parent's name lookup counts every member it examines as parsed. Doing
 // that parse at once would split a whole localized-strings table on its first lookup (and recurse once per
 // nesting level), so an examined member is only marked (parseDue_) and parsed when something reads it,
-// including the writer. What any caller can observe is the same either way.
+// including the writer. What any caller can observe is the same either way. Likewise a name lookup on an
+// object that was not split yet lists where its members lie (JSONMemberIndex) and makes only the member it
+// finds; the object is split, keeping that member, when anything else needs it.
 #include "game/data/JSONNode.h"
 
 #include <cstring>
