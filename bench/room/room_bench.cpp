@@ -3,7 +3,11 @@
 //
 // The tap: a clickable node whose script hides two nodes, gives an item and raises a trigger, delivered
 // as a real touch through hit testing. Measured with an in-memory store (no durable flush) and with the
-// SQLite store on disk, which flushes after every write as the game does.
+// SQLite store on disk, which flushes after every write as the game does; the syncs a tap causes are
+// counted. Between taps (untimed) the item goes back out of the bag, so every tap saves the same bag.
+//
+// The cold start is timed next to the bare process it cannot beat (SDL started, a software renderer of
+// the same frame made), in the same run: the ratio is the figure to read.
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <spawn.h>
@@ -14,6 +18,8 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <string>
+#include <vector>
 
 #include "engine/resources/FrameCache.h"
 #include "engine/resources/ResourcePictureSource.h"
@@ -25,6 +31,7 @@
 #include "engine/services/RecordingAudioEngine.h"
 #include "engine/ui/TouchDispatcher.h"
 #include "game/room/MainScene.h"
+#include "bench/room/SyncCount.h"
 
 extern char** environ;
 
@@ -52,6 +59,7 @@ public:
 };
 
 struct RoomWorld {
+    BenchEpisode* episode = new BenchEpisode();
     fs::path dir = fs::temp_directory_path() / ("glim-room-bench-" + std::to_string(getpid()));
     eng::ReleasePool pool;
 
@@ -73,7 +81,7 @@ struct RoomWorld {
         display.setFrameSize({750, 1334});
         display.setDesignResolution({750, 1334}, eng::ResolutionPolicy::ShowAll);
         display.setFrameInterval(1 / 30.0f);
-        eng::Stage::instance().runWithScene(MainScene::wrapInScene(new BenchEpisode()));
+        eng::Stage::instance().runWithScene(MainScene::wrapInScene(episode));
         eng::Stage::instance().stepFrame(1 / 30.0f);
     }
     ~RoomWorld() {
@@ -93,48 +101,70 @@ struct RoomWorld {
 void runTap(benchmark::State& state, bool durable) {
     RoomWorld world(durable);
     const eng::Vec2 target(375, 600);
+    std::uint64_t syncs = 0;
     for (auto _ : state) {
+        const std::uint64_t before = bench_sync::count().load();
         world.tap(target);
+        syncs += bench_sync::count().load() - before;
         state.PauseTiming();
+        JSONNode* bag = world.episode->getBagItems();
+        if (!bag || bag->size() != 1) {
+            state.SkipWithError("the tap did not put exactly the one item into the bag");
+            break;
+        }
+        world.episode->deleteItem("key_i.png");
         eng::Stage::instance().stepFrame(1 / 30.0f);  // the frame drains the pool; not part of the tap
         state.ResumeTiming();
     }
     state.counters["taps/s"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+    state.counters["syncs_per_tap"] = state.iterations() ? static_cast<double>(syncs) / static_cast<double>(state.iterations()) : 0.0;
 }
 
 void BM_TapScript_InMemoryStore(benchmark::State& state) { runTap(state, false); }
 void BM_TapScript_DurableStore(benchmark::State& state) { runTap(state, true); }
-BENCHMARK(BM_TapScript_InMemoryStore)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
-BENCHMARK(BM_TapScript_DurableStore)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_TapScript_InMemoryStore)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true)->UseRealTime();
+BENCHMARK(BM_TapScript_DurableStore)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true)->UseRealTime();
+
+// Runs the program to its end with standard output discarded; false (with the reason) when it cannot be
+// started or does not exit cleanly.
+bool runToEnd(std::vector<std::string> args, benchmark::State& state) {
+    std::vector<char*> argv;
+    for (std::string& a : args) argv.push_back(a.data());
+    argv.push_back(nullptr);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+    pid_t pid = 0;
+    const int rc = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    if (rc != 0) {
+        state.SkipWithError(("cannot start " + args[0]).c_str());
+        return false;
+    }
+    int status = 0;
+    waitpid(pid, &status, 0);
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+        state.SkipWithError((args[0] + " failed").c_str());
+        return false;
+    }
+    return true;
+}
 
 // Process start to the frame where a tap on the first room would run a script: the driver starts on the
 // Testbed start screen, taps play, and the `state` answer comes after the frame that built the room.
 void BM_ColdStartToInteractiveRoom(benchmark::State& state) {
     const fs::path script = fs::temp_directory_path() / ("glim-cold-" + std::to_string(getpid()) + ".txt");
     std::ofstream(script) << "kv-set TestbedkNewBieTag bool false\ntap Button_1\nstate\nquit\n";
-    for (auto _ : state) {
-        std::string exe = GLIM_HOST_EXE;
-        std::string scriptArg = script.string();
-        char* argv[] = {exe.data(), const_cast<char*>("--headless"), const_cast<char*>("--episode"),
-                        const_cast<char*>("Testbed"), const_cast<char*>("--script"), scriptArg.data(), nullptr};
-        posix_spawn_file_actions_t actions;
-        posix_spawn_file_actions_init(&actions);
-        posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
-        pid_t pid = 0;
-        if (posix_spawn(&pid, exe.c_str(), &actions, nullptr, argv, environ) != 0) {
-            state.SkipWithError("cannot start the game executable");
-            break;
-        }
-        int status = 0;
-        waitpid(pid, &status, 0);
-        posix_spawn_file_actions_destroy(&actions);
-        if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
-            state.SkipWithError("the game executable failed");
-            break;
-        }
-    }
+    for (auto _ : state)
+        if (!runToEnd({GLIM_HOST_EXE, "--headless", "--episode", "Testbed", "--script", script.string()}, state)) break;
     fs::remove(script);
 }
-BENCHMARK(BM_ColdStartToInteractiveRoom)->Unit(benchmark::kMillisecond)->Iterations(10)->Repetitions(3)->ReportAggregatesOnly(true);
+BENCHMARK(BM_ColdStartToInteractiveRoom)->Unit(benchmark::kMillisecond)->Iterations(10)->Repetitions(5)->ReportAggregatesOnly(true)->UseRealTime();
+
+void BM_ColdStartBareSdlProcess(benchmark::State& state) {
+    for (auto _ : state)
+        if (!runToEnd({GLIM_BARE_EXE}, state)) break;
+}
+BENCHMARK(BM_ColdStartBareSdlProcess)->Unit(benchmark::kMillisecond)->Iterations(10)->Repetitions(5)->ReportAggregatesOnly(true)->UseRealTime();
 
 }  // namespace

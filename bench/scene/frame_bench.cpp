@@ -3,10 +3,14 @@
 // Goal: a 500-node scene with 100 running actions costs under 1% of the 33 ms frame budget (330 µs),
 // and ten times the nodes cost no more than 11 times as much. The 5,000-node case keeps the 100 actions
 // (node count alone must not make a frame dearer); the 1,000-action case shows the cost per action.
+// BM_FrameDrawn is the same frame drawn into the headless driver's offscreen frame, behind a full-screen
+// opaque room background as every room has, so clearing and visiting count too.
 #include <benchmark/benchmark.h>
 
 #include <string>
 
+#include "engine/render/SdlRenderer.h"
+#include "engine/render/Texture.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Stage.h"
@@ -102,9 +106,39 @@ void frame(benchmark::State& state, bool timeline) {
 }
 
 void BM_Frame(benchmark::State& state) { frame(state, false); }
+
+// Draws the whole frame with one picture.
+class Background : public Node {
+public:
+    explicit Background(Texture* t) : texture_(t) { setContentSize({750, 1334}); }
+    void draw(const DrawState& state) override {
+        state.renderer->drawTexture(texture_.get(), state.transform, Rect(0, 0, 750, 1334), QuadStyle{Color::white(), state.opacity});
+    }
+
+private:
+    Retained<Texture> texture_;
+};
+
+void BM_FrameDrawn(benchmark::State& state) {
+    FrameScene s(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)), false);
+    auto renderer = SdlRenderer::createOffscreen(750, 1334);
+    Texture* room = Texture::create(Picture(750, 1334, Color(90, 70, 50, 255)), "room");
+    auto* bg = new Background(room);
+    bg->autorelease();
+    s.stage.getRunningScene()->addChild(bg, -1);
+    s.stage.display().setFrameSize({750, 1334});
+    s.stage.display().setDesignResolution({750, 1334}, ResolutionPolicy::ShowAll);
+    s.stage.setRenderer(renderer.get());
+    s.stage.stepFrame(kFrame);
+    for (auto _ : state) s.stage.stepFrame(kFrame);
+    s.stage.setRenderer(nullptr);
+    state.counters["nodes"] = static_cast<double>(state.range(0));
+    benchmark::DoNotOptimize(s.calls);
+}
 void BM_FrameWithTimeline(benchmark::State& state) { frame(state, true); }
 
 BENCHMARK(BM_Frame)->Args({500, 100})->Args({5000, 100})->Args({5000, 1000})->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_FrameDrawn)->Args({500, 100})->Args({5000, 100})->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_FrameWithTimeline)->Args({500, 100})->Args({5000, 100})->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -8,22 +8,16 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <future>
+#include <mutex>
 #include <tuple>
 
 #include "engine/render/TextureCache.h"
 
 namespace eng {
 
-namespace {
-
-void setError(std::string* error, const std::string& message) {
-    if (error) *error = message;
-}
-
-// The game's languages that need more than Latin, and Latin itself.
-const char* const kCjkLangs[] = {"zh-cn", "zh-tw", "ja", "ko"};
-
-struct Candidate {
+// One installed face fontconfig lists, with what decides the choice.
+struct FontCandidate {
     std::string path;
     int index = 0;
     std::string family;
@@ -40,12 +34,21 @@ struct Candidate {
     }
 };
 
+namespace {
+
+void setError(std::string* error, const std::string& message) {
+    if (error) *error = message;
+}
+
+// The game's languages that need more than Latin, and Latin itself.
+const char* const kCjkLangs[] = {"zh-cn", "zh-tw", "ja", "ko"};
+
 bool covers(FcLangSet* langs, const char* lang) {
     return langs && FcLangSetHasLang(langs, reinterpret_cast<const FcChar8*>(lang)) != FcLangDifferentLang;
 }
 
-std::vector<Candidate> listFaces() {
-    std::vector<Candidate> out;
+std::vector<FontCandidate> listFaces() {
+    std::vector<FontCandidate> out;
     // A configuration of our own, destroyed after the listing: the process-wide one that FcInit() keeps
     // would hold fontconfig's parse state until exit, and nothing else here needs it.
     FcConfig* config = FcInitLoadConfigAndFonts();
@@ -59,7 +62,7 @@ std::vector<Candidate> listFaces() {
             FcPattern* f = set->fonts[i];
             FcChar8* file = nullptr;
             if (FcPatternGetString(f, FC_FILE, 0, &file) != FcResultMatch || !file) continue;
-            Candidate c;
+            FontCandidate c;
             c.path = reinterpret_cast<const char*>(file);
             int index = 0;
             if (FcPatternGetInteger(f, FC_INDEX, 0, &index) == FcResultMatch) c.index = index;
@@ -88,8 +91,14 @@ std::vector<Candidate> listFaces() {
     FcObjectSetDestroy(objects);
     FcPatternDestroy(pattern);
     FcConfigDestroy(config);
-    std::sort(out.begin(), out.end(), [](const Candidate& a, const Candidate& b) { return a.key() < b.key(); });
+    std::sort(out.begin(), out.end(), [](const FontCandidate& a, const FontCandidate& b) { return a.key() < b.key(); });
     return out;
+}
+
+// The face list of shared(), when prepareShared() started it on a thread of its own.
+std::future<std::vector<FontCandidate>>& pendingFaces() {
+    static std::future<std::vector<FontCandidate>> faces;
+    return faces;
 }
 
 int sizeKey(float size) {
@@ -133,15 +142,16 @@ std::unique_ptr<Font> Font::openFile(const std::string& path, int faceIndex, std
     return font;
 }
 
-std::unique_ptr<Font> Font::openSystem(std::string* error) {
-    const std::vector<Candidate> faces = listFaces();
+std::unique_ptr<Font> Font::openSystem(std::string* error) { return openBest(listFaces(), error); }
+
+std::unique_ptr<Font> Font::openBest(const std::vector<FontCandidate>& faces, std::string* error) {
     if (faces.empty()) {
         setError(error, "no font found: fontconfig lists no installed fonts (install a TrueType font package "
                         "that covers Chinese, Japanese and Korean, such as fonts-wqy-microhei)");
         return nullptr;
     }
     std::string firstError;
-    for (const Candidate& c : faces) {
+    for (const FontCandidate& c : faces) {
         std::string why;
         if (auto font = openFile(c.path, c.index, &why)) {
             if (!c.family.empty()) font->family_ = c.family;
@@ -160,10 +170,19 @@ Font* Font::shared(std::string* error) {
     static bool tried = false;
     if (!tried) {
         tried = true;
-        font = openSystem(&why);
+        std::future<std::vector<FontCandidate>>& pending = pendingFaces();
+        font = openBest(pending.valid() ? pending.get() : listFaces(), &why);
     }
     if (!font) setError(error, why);
     return font.get();
+}
+
+void Font::prepareShared() {
+    // Reading fontconfig's configuration is most of a cold start's font cost and needs nothing of the
+    // game: it runs beside the start-up work until the first text needs the face. Only the listing runs
+    // there (fontconfig on a configuration of its own); the face is opened on the caller's thread.
+    static std::once_flag once;
+    std::call_once(once, [] { pendingFaces() = std::async(std::launch::async, listFaces); });
 }
 
 Font::~Font() {

@@ -29,6 +29,8 @@ typedef struct _TTF_Font TTF_Font;
 
 namespace eng {
 
+struct FontCandidate;
+
 struct FontMetrics {
     float ascent = 0;      // baseline to the top of the tallest glyphs
     float descent = 0;     // baseline to the bottom, positive
@@ -42,6 +44,9 @@ public:
     static std::unique_ptr<Font> openFile(const std::string& path, int faceIndex = 0, std::string* error = nullptr);
     // The process-wide face (openSystem() once); null when there is none, with the reason in `error`.
     static Font* shared(std::string* error = nullptr);
+    // Starts shared()'s search for the face on another thread, so that it overlaps the start-up; the
+    // first shared() waits for it. Hosts call it first thing; calling it again does nothing.
+    static void prepareShared();
 
     ~Font();
     Font(const Font&) = delete;
@@ -64,6 +69,8 @@ public:
 
 private:
     Font() = default;
+    // The first of the listed faces (best first) that opens.
+    static std::unique_ptr<Font> openBest(const std::vector<FontCandidate>& faces, std::string* error);
     // The face at a size, opened on first use; sizes are kept in quarter units.
     TTF_Font* atSize(float size) const;
 

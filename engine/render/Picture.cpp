@@ -1,4 +1,4 @@
-// Picture decoding (SDL2_image) and PNG writing (libpng's simplified API, which needs no setjmp).
+// Picture decoding (PNG with libpng, JPEG with SDL2_image) and PNG writing (libpng's simplified API, which needs no setjmp).
 #include "engine/render/Picture.h"
 
 #include <SDL.h>
@@ -91,6 +91,10 @@ Picture Picture::decode(std::span<const std::uint8_t> bytes, const std::string& 
         setError(error, name + ": the file is too large");
         return {};
     }
+    if (type[0] == 'P') {
+        Picture out;
+        return decodePng(bytes, name, &out, nullptr, 0, 0, 0, error) ? out : Picture();
+    }
     SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
     if (!rw) {
         setError(error, name + ": " + SDL_GetError());
@@ -98,35 +102,140 @@ Picture Picture::decode(std::span<const std::uint8_t> bytes, const std::string& 
     }
     SDL_ClearError();
     SDL_Surface* loaded = IMG_LoadTyped_RW(rw, 1, type);
-    const char* kind = type[0] == 'P' ? "PNG" : "JPEG";
     if (!loaded) {
         const char* why = SDL_GetError();
-        setError(error, name + ": cannot decode the " + kind + " data (" + (why && *why ? why : "corrupt or truncated") + ")");
-        return {};
-    }
-    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
-    SDL_FreeSurface(loaded);
-    if (!rgba) {
-        setError(error, name + ": cannot convert the pixels to RGBA (" + SDL_GetError() + ")");
+        setError(error, name + ": cannot decode the JPEG data (" + (why && *why ? why : "corrupt or truncated") + ")");
         return {};
     }
     Picture out;
-    if (!sizeIsAddressable(rgba->w, rgba->h)) {
-        SDL_FreeSurface(rgba);
+    if (!sizeIsAddressable(loaded->w, loaded->h)) {
+        SDL_FreeSurface(loaded);
         setError(error, name + ": the picture is too large");
         return {};
     }
-    out.width_ = rgba->w;
-    out.height_ = rgba->h;
+    // Converted straight into the picture's own buffer: no third full-size copy on the way.
+    out.width_ = loaded->w;
+    out.height_ = loaded->h;
     out.pixels_.resize(out.stride() * static_cast<std::size_t>(out.height_));
-    if (SDL_MUSTLOCK(rgba)) SDL_LockSurface(rgba);
-    for (int y = 0; y < out.height_; ++y)
-        std::memcpy(out.pixels_.data() + static_cast<std::size_t>(y) * out.stride(),
-                    static_cast<const std::uint8_t*>(rgba->pixels) + static_cast<std::size_t>(y) * static_cast<std::size_t>(rgba->pitch),
-                    out.stride());
-    if (SDL_MUSTLOCK(rgba)) SDL_UnlockSurface(rgba);
-    SDL_FreeSurface(rgba);
+    if (SDL_MUSTLOCK(loaded)) SDL_LockSurface(loaded);
+    const int rc = SDL_ConvertPixels(loaded->w, loaded->h, loaded->format->format, loaded->pixels, loaded->pitch,
+                                     SDL_PIXELFORMAT_RGBA32, out.pixels_.data(), static_cast<int>(out.stride()));
+    if (SDL_MUSTLOCK(loaded)) SDL_UnlockSurface(loaded);
+    SDL_FreeSurface(loaded);
+    if (rc != 0) {
+        setError(error, name + ": cannot convert the pixels to RGBA (" + SDL_GetError() + ")");
+        return {};
+    }
     return out;
+}
+
+bool Picture::decodePng(std::span<const std::uint8_t> bytes, const std::string& name, Picture* out, std::uint8_t* rgba,
+                        std::size_t stride, int width, int height, std::string* error) {
+    // libpng's simplified API writes the rows straight into the destination, in RGBA: the picture's own
+    // buffer (out), or one the caller has (rgba) when its size is what was expected.
+    png_image image{};
+    image.version = PNG_IMAGE_VERSION;
+    const auto fail = [&](const char* what) {
+        setError(error, name + ": cannot decode the PNG data (" + (image.message[0] ? image.message : what) + ")");
+        png_image_free(&image);
+        return false;
+    };
+    if (!png_image_begin_read_from_memory(&image, bytes.data(), bytes.size())) return fail("corrupt or truncated");
+    image.format = PNG_FORMAT_RGBA;
+    if (image.width > static_cast<png_uint_32>(std::numeric_limits<int>::max()) ||
+        image.height > static_cast<png_uint_32>(std::numeric_limits<int>::max()) ||
+        !sizeIsAddressable(static_cast<int>(image.width), static_cast<int>(image.height))) {
+        png_image_free(&image);
+        setError(error, name + ": the picture is too large");
+        return false;
+    }
+    if (out) {
+        out->width_ = static_cast<int>(image.width);
+        out->height_ = static_cast<int>(image.height);
+        out->pixels_.resize(out->stride() * static_cast<std::size_t>(out->height_));
+        rgba = out->pixels_.data();
+        stride = out->stride();
+    } else if (static_cast<int>(image.width) != width || static_cast<int>(image.height) != height) {
+        png_image_free(&image);
+        setError(error, name + ": the picture is not the size it was");
+        return false;
+    }
+    if (!png_image_finish_read(&image, nullptr, rgba, static_cast<png_int_32>(stride), nullptr))
+        return fail("corrupt or truncated");
+    png_image_free(&image);
+    return true;
+}
+
+bool Picture::decodeInto(std::span<const std::uint8_t> bytes, const std::string& name, std::uint8_t* rgba,
+                         std::size_t stride, int width, int height, std::string* error) {
+    if (isPng(bytes)) return decodePng(bytes, name, nullptr, rgba, stride, width, height, error);
+    Picture p = decode(bytes, name, error);
+    if (p.empty()) return false;
+    if (p.width() != width || p.height() != height) {
+        setError(error, name + ": the picture is not the size it was");
+        return false;
+    }
+    for (int y = 0; y < height; ++y)
+        std::memcpy(rgba + static_cast<std::size_t>(y) * stride, p.data() + static_cast<std::size_t>(y) * p.stride(), p.stride());
+    return true;
+}
+
+bool Picture::readSize(std::span<const std::uint8_t> b, const std::string& name, int* width, int* height,
+                       std::string* error) {
+    const auto be16 = [&](std::size_t i) { return (static_cast<std::uint32_t>(b[i]) << 8) | b[i + 1]; };
+    const auto be32 = [&](std::size_t i) { return (be16(i) << 16) | be16(i + 2); };
+    std::uint32_t w = 0, h = 0;
+    if (b.empty()) {
+        setError(error, name + ": the file is empty");
+        return false;
+    }
+    if (isPng(b)) {
+        // The first chunk is IHDR: width and height, four bytes each, big-endian.
+        if (b.size() < 24 || std::memcmp(b.data() + 12, "IHDR", 4) != 0) {
+            setError(error, name + ": cannot decode the PNG data (no header)");
+            return false;
+        }
+        w = be32(16);
+        h = be32(20);
+    } else if (isJpeg(b)) {
+        // Markers from the start: the first start-of-frame holds height and width.
+        std::size_t i = 2;
+        for (;;) {
+            while (i < b.size() && b[i] == 0xFF && i + 1 < b.size() && b[i + 1] == 0xFF) ++i;  // fill bytes
+            if (i + 4 > b.size() || b[i] != 0xFF) {
+                setError(error, name + ": cannot decode the JPEG data (it ends or breaks off before its size)");
+                return false;
+            }
+            const std::uint8_t m = b[i + 1];
+            const bool frame = m >= 0xC0 && m <= 0xCF && m != 0xC4 && m != 0xC8 && m != 0xCC;
+            if (frame) {
+                if (i + 9 > b.size()) {
+                    setError(error, name + ": cannot decode the JPEG data (it ends before its size)");
+                    return false;
+                }
+                h = be16(i + 5);
+                w = be16(i + 7);
+                break;
+            }
+            if (m == 0x01 || (m >= 0xD0 && m <= 0xD8)) {
+                i += 2;  // markers without a length
+                continue;
+            }
+            i += 2 + be16(i + 2);
+        }
+    } else {
+        setError(error, name + ": not a PNG or JPEG picture");
+        return false;
+    }
+    if (w > static_cast<std::uint32_t>(std::numeric_limits<int>::max()) ||
+        h > static_cast<std::uint32_t>(std::numeric_limits<int>::max()) ||
+        !sizeIsAddressable(static_cast<int>(w), static_cast<int>(h))) {
+        setError(error, name + ": the picture is too large (or its header is broken)");
+        return false;
+    }
+    *width = static_cast<int>(w);
+    *height = static_cast<int>(h);
+    return true;
 }
 
 Picture Picture::loadFile(const std::string& path, std::string* error) {

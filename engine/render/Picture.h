@@ -1,4 +1,5 @@
-// Picture: a decoded image in memory, and the PNG writer used for screenshots.
+// Picture: a decoded image in memory (PNG through libpng, JPEG through SDL2_image), and the PNG writer
+// used for screenshots.
 //
 // Contract:
 //  - Pixels are RGBA8, four bytes a pixel in the order R, G, B, A, straight (not premultiplied) alpha,
@@ -36,6 +37,16 @@ public:
     // PNG or JPEG bytes to pixels. `name` appears in the error message.
     static Picture decode(std::span<const std::uint8_t> bytes, const std::string& name,
                           std::string* error = nullptr);
+    // The size decode() would give, read from the header alone (the cheap check a deferred texture
+    // makes before its pixels are needed). False, with a message like decode()'s, when the bytes are not
+    // a PNG or JPEG picture or end before their size.
+    static bool readSize(std::span<const std::uint8_t> bytes, const std::string& name, int* width, int* height,
+                         std::string* error = nullptr);
+    // Decodes straight into `rgba` (rows of `stride` bytes, this layout), which must be exactly the size
+    // readSize() gives: how a renderer fills its own upload without a picture in between. False, with
+    // the reason, on any failure (the buffer's content is then undefined).
+    static bool decodeInto(std::span<const std::uint8_t> bytes, const std::string& name, std::uint8_t* rgba,
+                           std::size_t stride, int width, int height, std::string* error = nullptr);
     // Reads a file and decodes it; the path is the name in messages.
     static Picture loadFile(const std::string& path, std::string* error = nullptr);
 
@@ -54,6 +65,9 @@ public:
     void set(int x, int y, Color c);
 
 private:
+    static bool decodePng(std::span<const std::uint8_t> bytes, const std::string& name, Picture* out,
+                          std::uint8_t* rgba, std::size_t stride, int width, int height, std::string* error);
+
     int width_ = 0, height_ = 0;
     std::vector<std::uint8_t> pixels_;
 };

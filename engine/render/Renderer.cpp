@@ -83,6 +83,7 @@ void Renderer::drawTexture(Texture* texture, const Transform2D& toWorld, const R
         ++stats_.ignored;
         return;
     }
+    texture->markDrawn();
     const Rect& r = region;
     const Rect clipped = r.intersection(texture->bounds());
     if (!(r.size.width > 0) || !(r.size.height > 0) || !(clipped.size.width > 0) || !(clipped.size.height > 0) ||

@@ -1,5 +1,6 @@
-// SdlRenderer: SDL_RenderGeometry for every quad (exact rotation and scale), a software surface
-// offscreen, a target texture for windows so frames can be read back after they were shown.
+// SdlRenderer: SDL's copies and fills for quads that stay axis-aligned; rotated ones rasterised by the
+// engine into the software surface offscreen, or batched into SDL_RenderGeometry calls for a window; a
+// target texture for windows so frames can be read back after they were shown.
 #include "engine/render/SdlRenderer.h"
 
 #include <SDL.h>
@@ -7,6 +8,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/render/QuadRasterizer.h"
 #include "engine/render/Texture.h"
 
 namespace eng {
@@ -105,8 +107,10 @@ bool SdlRenderer::ensureWindowTarget() {
 }
 
 void SdlRenderer::freeDeadUploads() {
+    const std::uint64_t now = Texture::frameNow();
     for (auto it = uploads_.begin(); it != uploads_.end();) {
-        if (it->second.alive.expired()) {
+        // An upload nobody drew for as long as a picture stays decoded goes with it; a draw makes it again.
+        if (it->second.alive.expired() || now - it->second.lastUsed > Texture::kIdleFrames) {
             if (it->second.texture) SDL_DestroyTexture(it->second.texture);
             it = uploads_.erase(it);
         } else {
@@ -119,11 +123,33 @@ void SdlRenderer::backendBegin(ColorF clear) {
     freeDeadUploads();
     if (window_) ensureWindowTarget();
     SDL_RenderSetClipRect(renderer_, nullptr);
-    SDL_SetRenderDrawColor(renderer_, channel(clear.r), channel(clear.g), channel(clear.b), channel(clear.a));
+    clip_ = PixelRect{0, 0, width_, height_};
+    // Most frames begin with an opaque full-frame background; clearing under it would write every pixel
+    // twice, so the clear waits for the first draw (or the frame's end) and is dropped when that draw
+    // covers everything anyway.
+    clear_ = clear;
+    clearPending_ = true;
+}
+
+void SdlRenderer::clearNow() {
+    if (!clearPending_) return;
+    clearPending_ = false;
+    // SDL clears the whole target whatever the clip.
+    SDL_SetRenderDrawColor(renderer_, channel(clear_.r), channel(clear_.g), channel(clear_.b), channel(clear_.a));
     SDL_RenderClear(renderer_);
 }
 
+bool SdlRenderer::coversFrame(const QuadCommand& q) const {
+    if (!isAxisAligned(q) || clip_ != PixelRect{0, 0, width_, height_}) return false;
+    const auto edge = [](float v) { return std::floor(v + 0.5f); };
+    const Vec2* c = q.corners;
+    return edge(std::min(c[0].x, c[1].x)) <= 0 && edge(std::max(c[0].x, c[1].x)) >= static_cast<float>(width_) &&
+           edge(std::min(c[0].y, c[3].y)) <= 0 && edge(std::max(c[0].y, c[3].y)) >= static_cast<float>(height_);
+}
+
 void SdlRenderer::backendEnd() {
+    clearNow();
+    flushGeometry();
     if (!window_) {
         SDL_RenderFlush(renderer_);
         return;
@@ -138,6 +164,8 @@ void SdlRenderer::backendEnd() {
 }
 
 void SdlRenderer::backendSetClip(const PixelRect* clip) {
+    flushGeometry();
+    clip_ = clip ? *clip : PixelRect{0, 0, width_, height_};
     if (!clip) {
         SDL_RenderSetClipRect(renderer_, nullptr);
         return;
@@ -148,23 +176,46 @@ void SdlRenderer::backendSetClip(const PixelRect* clip) {
 
 SDL_Texture* SdlRenderer::uploadFor(Texture* texture) {
     auto it = uploads_.find(texture->id());
-    if (it != uploads_.end()) return it->second.texture;
+    if (it != uploads_.end()) {
+        it->second.lastUsed = Texture::frameNow();
+        return it->second.texture;
+    }
     Upload up;
     up.alive = texture->lifetime();
-    const Picture& pic = texture->picture();
-    up.texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, pic.width(), pic.height());
-    if (up.texture && SDL_UpdateTexture(up.texture, nullptr, pic.data(), static_cast<int>(pic.stride())) != 0) {
+    up.lastUsed = Texture::frameNow();
+    const int w = texture->pixelWidth(), h = texture->pixelHeight();
+    bool filled = false;
+    if (surface_) {
+        // Offscreen the upload is a streaming texture of the software renderer: the picture is decoded
+        // straight into its pixels, and the rasteriser reads rotated quads' texels from them.
+        up.texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STREAMING, w, h);
+        void* pixels = nullptr;
+        int pitch = 0;
+        if (up.texture && SDL_LockTexture(up.texture, nullptr, &pixels, &pitch) == 0) {
+            filled = texture->copyPixelsInto(static_cast<std::uint8_t*>(pixels), static_cast<std::size_t>(pitch));
+            SDL_UnlockTexture(up.texture);
+        }
+    } else {
+        const Picture& pic = texture->picture();
+        up.texture = pic.empty() ? nullptr
+                                 : SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, w, h);
+        filled = up.texture && SDL_UpdateTexture(up.texture, nullptr, pic.data(), static_cast<int>(pic.stride())) == 0;
+    }
+    if (up.texture && !filled) {
         SDL_DestroyTexture(up.texture);
         up.texture = nullptr;
     }
     if (!up.texture) {
         // Remember the failure so a picture too large for the device costs one attempt, not one a frame.
-        lastError_ = (texture->name().empty() ? std::string("texture") : texture->name()) + " (" +
-                     std::to_string(pic.width()) + "x" + std::to_string(pic.height()) + "): cannot upload (" +
-                     SDL_GetError() + ")";
+        lastError_ = !texture->decodeError().empty()
+                         ? texture->decodeError()
+                         : (texture->name().empty() ? std::string("texture") : texture->name()) + " (" +
+                               std::to_string(w) + "x" + std::to_string(h) + "): cannot upload (" + SDL_GetError() + ")";
     } else {
         SDL_SetTextureBlendMode(up.texture, SDL_BLENDMODE_BLEND);
         SDL_SetTextureScaleMode(up.texture, SDL_ScaleModeLinear);
+        // The upload is a full copy: a file picture need not keep its own while it is drawn from here.
+        texture->releasePixels();
     }
     SDL_Texture* result = up.texture;
     uploads_.emplace(texture->id(), std::move(up));
@@ -175,7 +226,6 @@ bool SdlRenderer::drawAxisAligned(const QuadCommand& q, SDL_Texture* tex) {
     // Only quads whose local axes run along the frame's (no rotation or shear), mirrored or not. SDL
     // copies and fills those row by row; the same pixels as the triangles, many times faster.
     const Vec2* c = q.corners;
-    if (!(c[0].y == c[1].y && c[2].y == c[3].y && c[0].x == c[3].x && c[1].x == c[2].x)) return false;
     SDL_Rect src{};
     if (tex) {
         const Rect& r = q.region;
@@ -212,35 +262,80 @@ bool SdlRenderer::drawAxisAligned(const QuadCommand& q, SDL_Texture* tex) {
 void SdlRenderer::backendQuad(const QuadCommand& q) {
     // Opaque draws replace what is below them; telling SDL so lets its software path copy and fill
     // rows instead of blending every pixel (full-screen backgrounds are large and opaque).
-    const bool opaque = q.vertexColor.a == 255 && (!q.texture || q.texture->isOpaque());
-    const SDL_BlendMode blend = opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
     SDL_Texture* tex = nullptr;
     if (q.texture) {
-        tex = uploadFor(q.texture);
+        tex = uploadFor(q.texture);  // first: it knows the texture's opacity after decoding into the upload
         if (!tex) return;
+    }
+    const bool opaque = q.vertexColor.a == 255 && (!q.texture || q.texture->isOpaque());
+    const SDL_BlendMode blend = opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
+    if (clearPending_) {
+        if (opaque && coversFrame(q)) clearPending_ = false;
+        else clearNow();
+    }
+    if (isAxisAligned(q)) {
+        flushGeometry();
+        if (q.texture) SDL_SetTextureBlendMode(tex, blend);
+        else SDL_SetRenderDrawBlendMode(renderer_, blend);
+        if (drawAxisAligned(q, tex)) return;
+    }
+    if (surface_) {
+        // What SDL has queued lands first; then the quad goes straight into the frame's pixels.
+        SDL_RenderFlush(renderer_);
+        const FramePixels frame{static_cast<std::uint8_t*>(surface_->pixels), static_cast<std::size_t>(surface_->pitch),
+                                surface_->w, surface_->h};
+        if (!tex) {
+            rasterizeQuad(frame, clip_, q, nullptr, !opaque);
+            return;
+        }
+        void* pixels = nullptr;
+        int pitch = 0, w = 0, h = 0;
+        if (SDL_QueryTexture(tex, nullptr, nullptr, &w, &h) != 0 || SDL_LockTexture(tex, nullptr, &pixels, &pitch) != 0) {
+            lastError_ = std::string("draw failed (") + SDL_GetError() + ")";
+            return;
+        }
+        const TexelPixels texels{static_cast<const std::uint8_t*>(pixels), static_cast<std::size_t>(pitch), w, h};
+        rasterizeQuad(frame, clip_, q, &texels, !opaque);
+        SDL_UnlockTexture(tex);
+        return;
+    }
+    // A window: consecutive rotated quads of one texture and blend mode go to the device as one call.
+    if (!batch_.vertices.empty() && (batch_.texture != tex || batch_.blend != static_cast<int>(blend))) flushGeometry();
+    batch_.texture = tex;
+    batch_.blend = static_cast<int>(blend);
+    const SDL_Color c{q.vertexColor.r, q.vertexColor.g, q.vertexColor.b, q.vertexColor.a};
+    const int first = static_cast<int>(batch_.vertices.size());
+    for (int i = 0; i < 4; ++i)
+        batch_.vertices.push_back(SDL_Vertex{SDL_FPoint{q.corners[i].x, q.corners[i].y}, c, SDL_FPoint{q.uv[i].x, q.uv[i].y}});
+    for (int i : {0, 1, 2, 0, 2, 3}) batch_.indices.push_back(first + i);
+}
+
+bool SdlRenderer::isAxisAligned(const QuadCommand& q) {
+    const Vec2* c = q.corners;
+    return c[0].y == c[1].y && c[2].y == c[3].y && c[0].x == c[3].x && c[1].x == c[2].x;
+}
+
+void SdlRenderer::flushGeometry() {
+    if (batch_.vertices.empty()) return;
+    auto* tex = static_cast<SDL_Texture*>(batch_.texture);
+    const auto blend = static_cast<SDL_BlendMode>(batch_.blend);
+    if (tex) {
+        // Colour and opacity travel in the vertices here; no modulation may be left from a copy.
         SDL_SetTextureBlendMode(tex, blend);
+        SDL_SetTextureColorMod(tex, 255, 255, 255);
+        SDL_SetTextureAlphaMod(tex, 255);
     } else {
         SDL_SetRenderDrawBlendMode(renderer_, blend);
     }
-    if (drawAxisAligned(q, tex)) return;
-    if (tex) {
-        // Colour and opacity travel in the vertices here; no modulation may be left from a copy.
-        SDL_SetTextureColorMod(tex, 255, 255, 255);
-        SDL_SetTextureAlphaMod(tex, 255);
-    }
-    const SDL_Color c{q.vertexColor.r, q.vertexColor.g, q.vertexColor.b, q.vertexColor.a};
-    SDL_Vertex v[4];
-    for (int i = 0; i < 4; ++i) {
-        v[i].position = SDL_FPoint{q.corners[i].x, q.corners[i].y};
-        v[i].color = c;
-        v[i].tex_coord = SDL_FPoint{q.uv[i].x, q.uv[i].y};
-    }
-    static const int indices[6] = {0, 1, 2, 0, 2, 3};
-    if (SDL_RenderGeometry(renderer_, tex, v, 4, indices, 6) != 0)
+    if (SDL_RenderGeometry(renderer_, tex, batch_.vertices.data(), static_cast<int>(batch_.vertices.size()),
+                           batch_.indices.data(), static_cast<int>(batch_.indices.size())) != 0)
         lastError_ = std::string("draw failed (") + SDL_GetError() + ")";
+    batch_.vertices.clear();
+    batch_.indices.clear();
 }
 
 Picture SdlRenderer::backendRead(std::string* error) {
+    flushGeometry();
     if (window_) {
         if (!targetsSupported_) {
             setError(error, "this window's renderer cannot read frames back (no target textures)");

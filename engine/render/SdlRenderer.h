@@ -9,13 +9,20 @@
 //    frame at any time; a window whose renderer has no target textures cannot be read back (readFrame
 //    then fails with a message).
 //  - Both modes run the same code from the Renderer base down to SDL, so what a test sees offscreen is
-//    what a player sees in the window. Rotated and sheared quads go through SDL_RenderGeometry (exact
-//    rotation and scale); quads that stay axis-aligned on the frame are copied or filled as whole-pixel
-//    rectangles (a pixel is covered when its centre is), which is what the triangles cover too but
-//    several times faster in software.
-//  - Uploads: each texture is uploaded on its first draw and kept until the texture is gone (checked at
-//    every beginFrame()) or the renderer is destroyed. A texture that cannot be uploaded (too large for
-//    the device) is skipped and lastError() says which.
+//    what a player sees in the window. Quads that stay axis-aligned on the frame are copied or filled
+//    by SDL as whole-pixel rectangles (a pixel is covered when its centre is). Rotated and sheared quads
+//    cover the same pixels by the same rule: offscreen the engine rasterises them into the software
+//    surface itself (QuadRasterizer: SDL's software triangles were a hundred times dearer), sampling
+//    the nearest texel as SDL's software triangles do; in a window consecutive ones of one texture are
+//    batched into one SDL_RenderGeometry call.
+//  - Uploads: each texture is uploaded on its first draw and kept until the texture is gone, or was not
+//    drawn for Texture::kIdleFrames frame steps (checked at every beginFrame()), or the renderer is
+//    destroyed; a texture drawn again after that is uploaded again. A file picture is decoded straight
+//    into its upload offscreen (a streaming texture of the software renderer, whose pixels the
+//    rasteriser reads) and keeps no pixels of its own beside one. A texture that cannot be uploaded (too
+//    large for the device, or a file that no longer decodes) is skipped and lastError() says which.
+//  - Each frame is cleared once: the clear waits for the first draw and is left out when that draw is
+//    an opaque quad covering the whole frame.
 //  - Main thread only.
 #pragma once
 
@@ -23,6 +30,7 @@
 #include <memory>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 #include "engine/render/Renderer.h"
 
@@ -30,6 +38,7 @@ struct SDL_Renderer;
 struct SDL_Surface;
 struct SDL_Texture;
 struct SDL_Window;
+struct SDL_Vertex;
 
 namespace eng {
 
@@ -59,6 +68,7 @@ private:
     struct Upload {
         std::weak_ptr<const void> alive;
         SDL_Texture* texture = nullptr;
+        std::uint64_t lastUsed = 0;  // Texture::frameNow() of the last draw
     };
 
     SdlRenderer() = default;
@@ -66,6 +76,13 @@ private:
     // Draws a quad that is an unrotated rectangle on the frame with SDL's copy and fill; false when
     // the quad is not one (it then goes through SDL_RenderGeometry).
     bool drawAxisAligned(const QuadCommand& quad, SDL_Texture* texture);
+    static bool isAxisAligned(const QuadCommand& quad);
+    // Whether an opaque quad would replace every pixel of the frame.
+    bool coversFrame(const QuadCommand& quad) const;
+    // The clear of beginFrame(), done before the first draw that does not cover the frame.
+    void clearNow();
+    // Hands the batched rotated quads to SDL; called before anything that must come after them.
+    void flushGeometry();
     void freeDeadUploads();
     bool ensureWindowTarget();
 
@@ -76,6 +93,15 @@ private:
     bool targetsSupported_ = false;
     int width_ = 0, height_ = 0;
     std::unordered_map<std::uint64_t, Upload> uploads_;
+    PixelRect clip_;  // the clip in force, in frame pixels
+    ColorF clear_;
+    bool clearPending_ = false;
+    struct GeometryBatch {
+        void* texture = nullptr;  // SDL_Texture of the batch; null for fills
+        int blend = 0;            // SDL_BlendMode
+        std::vector<SDL_Vertex> vertices;
+        std::vector<int> indices;
+    } batch_;
     std::string lastError_;
 };
 

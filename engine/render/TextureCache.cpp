@@ -18,13 +18,20 @@ bool readFileBytes(const std::string& path, std::vector<std::uint8_t>& bytes, st
         error = "is a folder, not a picture file";
         return false;
     }
-    std::ifstream in(path, std::ios::binary);
+    std::ifstream in(path, std::ios::binary | std::ios::ate);
     if (!in) {
         error = std::string("cannot open the file (") + std::strerror(errno) + ")";
         return false;
     }
-    bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    if (in.bad()) {
+    // One read of the file's size (a font is megabytes: a byte-wise read grew the buffer many times).
+    const std::streamoff size = in.tellg();
+    if (size < 0) {
+        error = "cannot read the file";
+        return false;
+    }
+    bytes.resize(static_cast<std::size_t>(size));
+    in.seekg(0);
+    if (size > 0 && !in.read(reinterpret_cast<char*>(bytes.data()), size)) {
         error = "cannot read the file";
         return false;
     }
@@ -55,11 +62,22 @@ Texture* TextureCache::get(const std::string& name, std::string* error) {
 
 Texture* TextureCache::add(const std::string& name, std::span<const std::uint8_t> bytes, std::string* error) {
     ++decodes_;
-    Picture picture = Picture::decode(bytes, name, error);
-    if (picture.empty()) return nullptr;
-    Texture* t = Texture::create(std::move(picture), name);
+    Texture* t = deferredTexture(name, std::vector<std::uint8_t>(bytes.begin(), bytes.end()), error);
+    if (!t) return nullptr;
     add(name, t);
     return t;
+}
+
+Texture* deferredTexture(const std::string& name, std::vector<std::uint8_t> bytes, std::string* error) {
+    int width = 0, height = 0;
+    if (!Picture::readSize(bytes, name, &width, &height, error)) return nullptr;
+    // The file's bytes stay (a tenth of the pixels, or less) so the pixels can come back without a read.
+    auto kept = std::make_shared<const std::vector<std::uint8_t>>(std::move(bytes));
+    return Texture::createDeferred(
+        [kept, name, width, height](std::uint8_t* rgba, std::size_t stride, std::string* why) {
+            return Picture::decodeInto(*kept, name, rgba, stride, width, height, why);
+        },
+        width, height, name);
 }
 
 void TextureCache::add(const std::string& name, Texture* texture) {

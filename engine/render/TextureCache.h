@@ -3,7 +3,8 @@
 // Contract:
 //  - The cache retains every texture it holds until remove(), removeUnused() or clear(); a texture
 //    handed out stays valid for as long as its user retains it, also after the cache dropped it.
-//  - get(name) decodes on the first request and returns the same texture afterwards. The bytes come
+//  - get(name) loads on the first request and returns the same texture afterwards. Loading checks the
+//    file's header; the pixels are decoded when the texture is first drawn (see Texture). The bytes come
 //    from the cache's source: by default the name is read as a file path; set a source that resolves
 //    names through the game's search paths (setSource) before the first load.
 //  - A failure returns null and, when `error` is given, a message naming the picture and why
@@ -40,8 +41,8 @@ public:
     Texture* get(const std::string& name, std::string* error = nullptr);
     // The texture if it is already cached; never loads.
     Texture* find(const std::string& name) const;
-    // Decodes bytes the caller already has and caches them under `name`, replacing an entry of that
-    // name. Null (and the cache unchanged) when the bytes do not decode.
+    // Loads bytes the caller already has and caches them under `name`, replacing an entry of that
+    // name. Null (and the cache unchanged) when the bytes are not a PNG or JPEG picture.
     Texture* add(const std::string& name, std::span<const std::uint8_t> bytes, std::string* error = nullptr);
     // Caches a texture made elsewhere under `name` (retains it), replacing an entry of that name;
     // a null texture removes the entry.
@@ -52,7 +53,7 @@ public:
     std::size_t removeUnused();
     void clear();
     std::size_t size() const { return textures_.size(); }
-    // How many pictures were decoded so far (a test sees that a second get() does not decode again).
+    // How many pictures were loaded so far (a test sees that a second get() does not load again).
     std::uint64_t decodeCount() const { return decodes_; }
 
 private:
@@ -60,6 +61,10 @@ private:
     std::unordered_map<std::string, Retained<Texture>> textures_;
     std::uint64_t decodes_ = 0;
 };
+
+// A texture of the PNG or JPEG bytes that decodes them when first drawn (keeping the bytes); null, with
+// the reason, when the header is not a picture's.
+Texture* deferredTexture(const std::string& name, std::vector<std::uint8_t> bytes, std::string* error = nullptr);
 
 // The default source: `name` is a file path.
 bool readFileBytes(const std::string& path, std::vector<std::uint8_t>& bytes, std::string& error);

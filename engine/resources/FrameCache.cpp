@@ -4,6 +4,7 @@
 #include <filesystem>
 
 #include "engine/render/Picture.h"
+#include "engine/render/TextureCache.h"
 #include "engine/resources/JsonDocument.h"
 #include "engine/resources/ResourceFiles.h"
 #include "engine/services/FileSystem.h"
@@ -154,16 +155,18 @@ bool FrameCache::addFramesFromFile(const std::string& atlasFile, ResourceError* 
         return failed();
     };
     if (!bytes) return pictureError(bytes.error);
+    // The atlas is decoded when one of its frames is first drawn; its header is checked now.
     std::string decodeError;
-    Picture picture = Picture::decode(bytes.bytes, pictureName, &decodeError);
-    if (picture.empty()) return pictureError(decodeError.empty() ? "cannot decode it" : decodeError);
-    if (picture.width() != size[0] || picture.height() != size[1]) {
+    int width = 0, height = 0;
+    if (!Picture::readSize(bytes.bytes, pictureName, &width, &height, &decodeError))
+        return pictureError(decodeError.empty() ? "cannot decode it" : decodeError);
+    if (width != size[0] || height != size[1]) {
         check.fail(*JsonCheck::get(top, "size"),
-                   "\"size\" must match the atlas picture, which is " + std::to_string(picture.width()) + "x" +
-                       std::to_string(picture.height()));
+                   "\"size\" must match the atlas picture, which is " + std::to_string(width) + "x" +
+                       std::to_string(height));
         return failed();
     }
-    Retained<Texture> texture(Texture::create(std::move(picture), pictureName));
+    Retained<Texture> texture(deferredTexture(pictureName, std::move(bytes.bytes)));
     if (!texture) return pictureError("cannot make a texture of it");
 
     // Everything checked: only now touch the registry.

@@ -1,6 +1,8 @@
 // Stage: scene switching and the frame step.
 #include "engine/scene/Stage.h"
 
+#include "engine/render/Texture.h"
+
 #include "engine/render/Renderer.h"
 #include "engine/scene/EventScope.h"
 
@@ -53,6 +55,8 @@ void Stage::stepFrame(float dt) {
     ++frames_;
     gameTime_ += dt;
     if (drawsEveryFrame_) drawFrame();
+    // File pictures nobody drew for a while (a room left behind) give their pixels back.
+    Texture::releaseIdlePictures();
     ReleasePool::current().drain();
 }
 

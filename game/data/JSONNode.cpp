@@ -4,7 +4,9 @@
 // How laziness is kept cheap: a parent's name lookup counts every member it examines as parsed. Doing
 // that parse at once would split a whole localized-strings table on its first lookup (and recurse once per
 // nesting level), so an examined member is only marked (parseDue_) and parsed when something reads it,
-// including the writer. What any caller can observe is the same either way.
+// including the writer. What any caller can observe is the same either way. Likewise a name lookup on an
+// object that was not split yet lists where its members lie (JSONMemberIndex) and makes only the member it
+// finds; the object is split, keeping that member, when anything else needs it.
 #include "game/data/JSONNode.h"
 
 #include <cstring>
@@ -12,6 +14,7 @@
 #include <utility>
 #include <vector>
 
+#include "game/data/JSONMemberIndex.h"
 #include "game/data/JSONScan.h"
 
 using json_detail::npos;
@@ -82,40 +85,6 @@ void markSurvivors(const std::string* const* names, std::size_t count, std::vect
         }
     }
 }
-
-// The top-level separators of one node's text: listed in one pass when the text allows it (the usual
-// case), else searched for one at a time. Positions asked for only ever grow.
-class SeparatorFinder {
-public:
-    SeparatorFinder(const json_detail::Scanner& scan, const char* s, std::size_t from, std::size_t limit)
-        : scan_(scan), s_(s), limit_(limit), list_(std::move(scratch())) {
-        listed_ = scan.separators(from, limit, list_);
-    }
-    ~SeparatorFinder() { scratch() = std::move(list_); }
-    SeparatorFinder(const SeparatorFinder&) = delete;
-    SeparatorFinder& operator=(const SeparatorFinder&) = delete;
-
-    // The next `target` at or after pos, as Scanner::find(pos, limit, target) would answer.
-    std::size_t find(std::size_t pos, char target) {
-        if (!listed_) return scan_.find(pos, limit_, target);
-        while (cursor_ < list_.size() && list_[cursor_] < pos) ++cursor_;
-        for (std::size_t i = cursor_; i < list_.size(); ++i)
-            if (s_[list_[i]] == target) return list_[i];
-        return npos;
-    }
-
-private:
-    static std::vector<std::size_t>& scratch() {
-        thread_local std::vector<std::size_t> v;
-        return v;
-    }
-    const json_detail::Scanner& scan_;
-    const char* s_;
-    std::size_t limit_;
-    std::vector<std::size_t> list_;
-    std::size_t cursor_ = 0;
-    bool listed_ = false;
-};
 
 // Releasing a deep tree child by child would recurse once per level. A dying collection hands its
 // children to this list instead; the outermost dying collection releases them one at a time.
@@ -198,6 +167,7 @@ void JSONChildren::adopt(JSONNode* node) {
 // ---- creation -------------------------------------------------------------------------------------
 
 JSONNode::~JSONNode() {
+    delete members_;
     if (children) children->release();
 }
 
@@ -255,6 +225,8 @@ JSONNode* JSONNode::_init(long long value) {
     name.clear();
     rawText.reset();
     parseDue_ = false;
+    delete members_;
+    members_ = nullptr;
     valueText = std::to_string(value);
     type = JSON_NUMBER;
     return this;
@@ -307,38 +279,55 @@ void JSONNode::classifyScalar(std::string_view t) {
 
 void JSONNode::parseMembers() {
     Source* src = rawText.source_;
-    const char* s = src->data();
-    const std::size_t b = rawText.begin_;
-    const std::size_t e = rawText.end_;
-    const json_detail::Scanner scan = src->scanner();
-
-    SeparatorFinder seps(scan, s, b + 1, e);
-    std::vector<JSONNode*> made;
-    std::size_t keyStart = b + 1;
-    for (;;) {
-        const std::size_t colon = seps.find(keyStart, ':');
-        if (colon == npos) break;
-        const std::size_t comma = seps.find(colon + 1, ',');
-        const std::size_t valueBegin = colon + 1;
-        std::size_t valueEnd = comma != npos ? comma : e - 1;  // the last byte is taken as the "}"
-        if (valueEnd < valueBegin) valueEnd = valueBegin;
-        JSONNode* child = makeRaw(src, valueBegin, valueEnd);
-
-        std::size_t kb = keyStart;
-        std::size_t ke = colon;
-        json_detail::trimRange(s, kb, ke);
-        // The delimiters are dropped whatever they are; a key too short to have two reads as empty.
-        if (ke - kb >= 2) child->name = toUTF8(std::string_view(s + kb + 1, ke - kb - 2));
-        made.push_back(child);
-
-        if (comma == npos) break;
-        keyStart = comma + 1;
-        if (keyStart >= e) break;
+    // The member list a name lookup made already, or a new one.
+    JSONMemberIndex* index = members_ ? members_ : new JSONMemberIndex(src, rawText.begin_, rawText.end_);
+    members_ = nullptr;
+    const std::size_t count = index->size();
+    std::vector<JSONNode*> made(count, nullptr);
+    std::vector<const std::string*> names(count, nullptr);
+    // Members that lookups handed out stay the same nodes; their names may have been changed since, so
+    // the names they were parsed with decide the survivors.
+    std::vector<std::string> parsedNames(index->madeAt_.size());
+    for (std::size_t j = 0; j < index->madeAt_.size(); ++j) {
+        const std::size_t i = index->madeAt_[j];
+        made[i] = index->made_->at(j);
+        made[i]->retain();
+        parsedNames[j] = index->name(i);
+        names[i] = &parsedNames[j];
     }
-    adoptMembers(made.data(), made.size());
+    for (std::size_t i = 0; i < count; ++i) {
+        if (made[i]) continue;
+        const json_detail::MemberSpan& m = index->span(i);
+        JSONNode* child = makeRaw(src, m.valueBegin, m.valueEnd);
+        if (m.keyEnd > m.keyBegin) child->name = toUTF8(std::string_view(src->data() + m.keyBegin, m.keyEnd - m.keyBegin));
+        made[i] = child;
+        names[i] = &child->name;
+    }
+    adoptMembers(made.data(), names.data(), count);
+    delete index;
 }
 
-void JSONNode::adoptMembers(JSONNode** made, std::size_t count) {
+JSONNode* JSONNode::memberForKey(std::string_view key, bool nullNodeOnMiss) {
+    if (!members_) {
+        members_ = new JSONMemberIndex(rawText.source_, rawText.begin_, rawText.end_);
+        parseDue_ = true;  // from now on the object counts as parsed, as if it had been split
+    }
+    const std::size_t i = members_->find(key);
+    if (i == npos) return nullNodeOnMiss ? NULLJSON() : nullptr;
+    for (std::size_t j = 0; j < members_->madeAt_.size(); ++j)
+        if (members_->madeAt_[j] == i) return members_->made_->at(j);
+    const json_detail::MemberSpan& m = members_->span(i);
+    JSONNode* child = makeRaw(rawText.source_, m.valueBegin, m.valueEnd);
+    child->name = members_->name(i);
+    // Splitting the object marks every member it makes; this one is made ahead of the others.
+    if (child->type == JSON_UNPARSED) child->parseDue_ = true;
+    if (!members_->made_) members_->made_ = new JSONChildren();
+    members_->made_->adopt(child);
+    members_->madeAt_.push_back(i);
+    return child;
+}
+
+void JSONNode::adoptMembers(JSONNode** made, const std::string* const* names, std::size_t count) {
     if (children && !children->empty()) {
         // Cannot happen for text that came from parsing (an unparsed node has no children); kept exact.
         for (std::size_t i = 0; i < count; ++i) {
@@ -347,10 +336,8 @@ void JSONNode::adoptMembers(JSONNode** made, std::size_t count) {
         }
         return;
     }
-    std::vector<const std::string*> names(count);
-    for (std::size_t i = 0; i < count; ++i) names[i] = &made[i]->name;
     std::vector<char> keep;
-    markSurvivors(names.data(), count, keep);
+    markSurvivors(names, count, keep);
     if (!children) children = new JSONChildren();
     children->items_.raw().reserve(count);
     for (std::size_t i = 0; i < count; ++i) {
@@ -371,7 +358,7 @@ void JSONNode::parseItems() {
     const json_detail::Scanner scan = src->scanner();
 
     if (!children) children = new JSONChildren();
-    SeparatorFinder seps(scan, s, b + 1, e);
+    json_detail::SeparatorFinder seps(scan, s, b + 1, e);
     std::size_t itemStart = b + 1;
     for (;;) {
         const std::size_t comma = seps.find(itemStart, ',');
@@ -475,6 +462,10 @@ JSONNode* JSONNode::lastObject(bool nullNodeOnMiss) {
 }
 
 JSONNode* JSONNode::objectForKey(std::string_view key, bool nullNodeOnMiss) {
+    if (type == JSON_UNPARSED && !children) {
+        const std::string_view text = rawText.view();
+        if (!text.empty() && text.front() == '{') return memberForKey(untilNul(key), nullNodeOnMiss);
+    }
     fetch();
     if (children) {
         const std::string_view k = untilNul(key);

@@ -41,6 +41,7 @@ class Source;
 }
 
 class JSONChildren;
+class JSONMemberIndex;
 
 // The stored text of a node that has not been parsed yet: a range of a source text that the node shares
 // with the rest of its document (so cutting a document into nodes copies nothing).
@@ -185,11 +186,18 @@ private:
     void parseMembers();
     void parseItems();
     void classifyScalar(std::string_view text);
-    void adoptMembers(JSONNode** made, std::size_t count);
+    // names[i] is the name made[i] was parsed with (which decides the survivors of equal names).
+    void adoptMembers(JSONNode** made, const std::string* const* names, std::size_t count);
+    // objectForKey on an object that was not split yet: the member found in the text (key already cut
+    // at its first NUL), made on its own.
+    JSONNode* memberForKey(std::string_view key, bool nullNodeOnMiss);
 
     // Set on an unparsed node that a parent's name lookup has examined: it counts as parsed (the writer
     // parses it before writing it), but its text is only split when something asks for it.
     bool parseDue_ = false;
+    // Where the members of this unsplit object lie, once a name lookup has searched them; owned. The
+    // object then counts as parsed (parseDue_), and splitting it reuses the members made.
+    JSONMemberIndex* members_ = nullptr;
 };
 
 // The ordered collection of a node's children. It holds one reference to each child; a node holds one

@@ -165,6 +165,7 @@ struct BlockInfo {
 
 // Characters preceded by an odd run of backslashes, carrying an unfinished run into the next block.
 inline std::uint64_t escapedBits(std::uint64_t backslash, std::uint64_t& carry) {
+    if ((backslash | carry) == 0) return 0;  // most blocks of text hold no backslash at all
     constexpr std::uint64_t even = 0x5555555555555555ull;
     backslash &= ~carry;
     const std::uint64_t follows = (backslash << 1) | carry;
@@ -499,5 +500,32 @@ std::size_t Scanner::find(std::size_t pos, std::size_t limit, char target) const
 // ---- Source ---------------------------------------------------------------------------------------
 
 Source* Source::make(std::string_view text) { return new Source(text); }
+
+void listMembers(const Scanner& scan, const char* s, std::size_t b, std::size_t e, std::vector<MemberSpan>& out) {
+    out.clear();
+    SeparatorFinder seps(scan, s, b + 1, e);
+    std::size_t keyStart = b + 1;
+    for (;;) {
+        const std::size_t colon = seps.find(keyStart, ':');
+        if (colon == npos) break;
+        const std::size_t comma = seps.find(colon + 1, ',');
+        MemberSpan m;
+        m.valueBegin = colon + 1;
+        m.valueEnd = comma != npos ? comma : e - 1;  // the last byte is taken as the "}"
+        if (m.valueEnd < m.valueBegin) m.valueEnd = m.valueBegin;
+        std::size_t kb = keyStart;
+        std::size_t ke = colon;
+        trimRange(s, kb, ke);
+        // The delimiters are dropped whatever they are; a key too short to have two reads as empty.
+        if (ke - kb >= 2) {
+            m.keyBegin = kb + 1;
+            m.keyEnd = ke - 1;
+        }
+        out.push_back(m);
+        if (comma == npos) break;
+        keyStart = comma + 1;
+        if (keyStart >= e) break;
+    }
+}
 
 }  // namespace json_detail

@@ -18,6 +18,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace json_detail {
@@ -74,6 +75,52 @@ private:
     std::size_t n_;
     GroupMemo* memo_;
 };
+
+// The top-level separators of one node's text: listed in one pass when the text allows it (the usual
+// case), else searched for one at a time. Positions asked for only ever grow.
+class SeparatorFinder {
+public:
+    SeparatorFinder(const Scanner& scan, const char* s, std::size_t from, std::size_t limit)
+        : scan_(scan), s_(s), limit_(limit), list_(std::move(scratch())) {
+        list_.clear();
+        listed_ = scan.separators(from, limit, list_);
+    }
+    ~SeparatorFinder() { scratch() = std::move(list_); }
+    SeparatorFinder(const SeparatorFinder&) = delete;
+    SeparatorFinder& operator=(const SeparatorFinder&) = delete;
+
+    // The next `target` at or after pos, as Scanner::find(pos, limit, target) would answer.
+    std::size_t find(std::size_t pos, char target) {
+        if (!listed_) return scan_.find(pos, limit_, target);
+        while (cursor_ < list_.size() && list_[cursor_] < pos) ++cursor_;
+        for (std::size_t i = cursor_; i < list_.size(); ++i)
+            if (s_[list_[i]] == target) return list_[i];
+        return npos;
+    }
+
+private:
+    static std::vector<std::size_t>& scratch() {
+        thread_local std::vector<std::size_t> v;
+        return v;
+    }
+    const Scanner& scan_;
+    const char* s_;
+    std::size_t limit_;
+    std::vector<std::size_t> list_;
+    std::size_t cursor_ = 0;
+    bool listed_ = false;
+};
+
+// One member of an object's text: where its key's text lies between the delimiters (empty when the key
+// is too short to have two) and where its value's untrimmed text lies.
+struct MemberSpan {
+    std::size_t keyBegin = 0, keyEnd = 0;
+    std::size_t valueBegin = 0, valueEnd = 0;
+};
+
+// The members of the object text [b, e) of `s` (s[b] is the "{", the last byte is taken as the "}"),
+// cut at its top-level colons and commas exactly as parsing the object does.
+void listMembers(const Scanner& scan, const char* s, std::size_t b, std::size_t e, std::vector<MemberSpan>& out);
 
 // Chooses the block classifier: AVX2 where the processor has it (the default), or the baseline one.
 // Returns whether AVX2 is now in use. For tests, which check both against the byte scan.

@@ -1,5 +1,8 @@
 // The JSONNode writer: compact text without white space, used for every save. Walks the tree with its own
 // stack so that nesting depth costs heap, not call stack.
+#include <algorithm>
+#include <cstdint>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -7,10 +10,36 @@
 
 namespace {
 
+constexpr std::size_t kMaxGuess = 1 << 20;
+
+// Whether any of the eight bytes is a double quote, a backslash or NUL (the classic zero-byte test on
+// the word and on its copies xor-ed with each of the other two).
+inline bool needsEscape(std::uint64_t w) {
+    constexpr std::uint64_t ones = 0x0101010101010101ull, highs = 0x8080808080808080ull;
+    const auto zero = [](std::uint64_t x) { return (x - ones) & ~x & highs; };
+    return (zero(w) | zero(w ^ (ones * '"')) | zero(w ^ (ones * '\\'))) != 0;
+}
+
 // A backslash before each double quote and backslash; a NUL byte as \0 (the reader resolves it back).
+// Most values need none: they are checked eight bytes at a time and copied whole.
 void appendEscaped(std::string& out, std::string_view v) {
+    std::size_t i = 0;
+    for (; i + 8 <= v.size(); i += 8) {
+        std::uint64_t w;
+        std::memcpy(&w, v.data() + i, 8);
+        if (needsEscape(w)) break;
+    }
+    if (i + 8 > v.size()) {
+        // The last few bytes, padded with letters that need no escape.
+        std::uint64_t w = 0x6161616161616161ull;
+        std::memcpy(&w, v.data() + i, v.size() - i);
+        if (!needsEscape(w)) {
+            out.append(v.data(), v.size());
+            return;
+        }
+    }
     std::size_t from = 0;
-    for (std::size_t i = 0; i < v.size(); ++i) {
+    for (; i < v.size(); ++i) {
         const char c = v[i];
         if (c != '"' && c != '\\' && c != '\0') continue;
         out.append(v.data() + from, i - from);
@@ -36,7 +65,12 @@ std::string JSONNode::str() {
 }
 
 std::string JSONNode::to_string(_JSONType parentType, bool root) {
+    // Saves are written again and again at about the same size: the last write's size is the first
+    // guess, so the text is allocated once and never moved while it grows. A guess far too large (a small
+    // write after a big one) is given back before the text is handed out.
+    thread_local std::size_t lastSize = 0;
     std::string out;
+    out.reserve(std::min(lastSize + lastSize / 16 + 64, kMaxGuess));
     struct Frame {
         JSONNode* node;
         std::size_t next;
@@ -105,5 +139,7 @@ std::string JSONNode::to_string(_JSONType parentType, bool root) {
             stack.pop_back();
         }
     }
+    lastSize = out.size();
+    if (out.size() < out.capacity() / 2) out.shrink_to_fit();
     return out;
 }

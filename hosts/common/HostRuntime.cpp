@@ -13,6 +13,7 @@
 #include "engine/platform/Language.h"
 #include "engine/platform/MessageBox.h"
 #include "engine/platform/NoJavaBridge.h"
+#include "engine/render/Font.h"
 #include "engine/render/Renderer.h"
 #include "engine/resources/FrameCache.h"
 #include "engine/resources/ResourcePictureSource.h"
@@ -87,6 +88,7 @@ HostRuntime::~HostRuntime() {
 }
 
 bool HostRuntime::setUp(bool recordAudio, std::string& error) {
+    eng::Font::prepareShared();  // the font search overlaps the rest of the start
     auto& files = eng::FileSystem::instance();
     resourceRoot_ = findResourceRoot();
     files.setResourceRoot(resourceRoot_);

@@ -1,9 +1,11 @@
-// Pictures: PNG round trips, JPEG decoding, clear errors for bad files, and the decode-once cache.
+// Pictures: PNG round trips, JPEG decoding, sizes from headers, clear errors for bad files, the deferred
+// decode of file textures, and the load-once cache.
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_image.h>
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -11,6 +13,7 @@
 
 #include "engine/base/Object.h"
 #include "engine/render/Picture.h"
+#include "engine/render/Texture.h"
 #include "engine/render/TextureCache.h"
 
 namespace eng {
@@ -111,21 +114,27 @@ TEST(Picture, DecodesJpegWrittenBySdlImage) {
     EXPECT_EQ(l.a, 255);
 }
 
-TEST(Picture, BadFilesFailWithTheNameAndTheReason) {
-    const std::vector<std::uint8_t> png = pngOf(gradient(16, 16));
-    struct Case {
-        const char* name;
-        std::vector<std::uint8_t> bytes;
-        const char* why;
-    };
-    const Case cases[] = {
+// Bytes that are no picture, and a word the message about them must hold.
+struct BadBytes {
+    const char* name;
+    std::vector<std::uint8_t> bytes;
+    const char* why;
+};
+
+std::vector<BadBytes> notPictures() {
+    return {
         {"img/empty.png", {}, "empty"},
         {"img/text.png", {'h', 'e', 'l', 'l', 'o', ' ', 'w', 'o', 'r', 'l', 'd'}, "not a PNG or JPEG"},
         {"img/gif.png", {'G', 'I', 'F', '8', '9', 'a', 1, 0, 1, 0, 0, 0, 0}, "not a PNG or JPEG"},
-        {"img/truncated.png", std::vector<std::uint8_t>(png.begin(), png.begin() + 40), "PNG"},
-        {"img/truncated.jpg", {0xFF, 0xD8, 0xFF, 0xE0, 0x00, 0x10, 'J', 'F', 'I', 'F'}, "JPEG"},
     };
-    for (const Case& c : cases) {
+}
+
+TEST(Picture, BadFilesFailWithTheNameAndTheReason) {
+    const std::vector<std::uint8_t> png = pngOf(gradient(16, 16));
+    std::vector<BadBytes> cases = notPictures();
+    cases.push_back({"img/truncated.png", std::vector<std::uint8_t>(png.begin(), png.begin() + 40), "PNG"});
+    cases.push_back({"img/truncated.jpg", {0xFF, 0xD8, 0xFF, 0xE0, 0x00, 0x10, 'J', 'F', 'I', 'F'}, "JPEG"});
+    for (const BadBytes& c : cases) {
         std::string error;
         const Picture p = Picture::decode(c.bytes, c.name, &error);
         EXPECT_TRUE(p.empty()) << c.name;
@@ -136,6 +145,87 @@ TEST(Picture, BadFilesFailWithTheNameAndTheReason) {
     std::string error;
     EXPECT_TRUE(Picture::loadFile("/nonexistent/door.png", &error).empty());
     EXPECT_NE(error.find("/nonexistent/door.png"), std::string::npos) << error;
+}
+
+TEST(Picture, TheHeaderGivesTheSizeAndDecodingIntoABufferGivesThePixels) {
+    const Picture g = gradient(5, 3);
+    const std::vector<std::uint8_t> png = pngOf(g);
+    int w = 0, h = 0;
+    ASSERT_TRUE(Picture::readSize(png, "g.png", &w, &h));
+    EXPECT_EQ(w, 5);
+    EXPECT_EQ(h, 3);
+    // Into a buffer with a wider stride than the picture's rows: every row lands where it belongs.
+    std::vector<std::uint8_t> buffer(3 * 32, 0xAB);
+    std::string error;
+    ASSERT_TRUE(Picture::decodeInto(png, "g.png", buffer.data(), 32, 5, 3, &error)) << error;
+    for (int y = 0; y < 3; ++y) {
+        EXPECT_EQ(std::memcmp(buffer.data() + y * 32, g.data() + y * g.stride(), g.stride()), 0) << "row " << y;
+        EXPECT_EQ(buffer[static_cast<std::size_t>(y) * 32 + 20], 0xAB) << "past the row";
+    }
+    EXPECT_FALSE(Picture::decodeInto(png, "g.png", buffer.data(), 32, 4, 3, &error)) << "not the size expected";
+
+    // A JPEG's size sits in its frame header, after whatever segments come first.
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 7, 4, 32, SDL_PIXELFORMAT_RGBA32);
+    ASSERT_NE(s, nullptr);
+    SDL_FillRect(s, nullptr, SDL_MapRGBA(s->format, 10, 200, 30, 255));
+    TempDir dir;
+    const std::string jpgPath = dir.file("p.jpg");
+    ASSERT_EQ(IMG_SaveJPG(s, jpgPath.c_str(), 90), 0);
+    SDL_FreeSurface(s);
+    std::ifstream in(jpgPath, std::ios::binary);
+    const std::vector<std::uint8_t> jpg((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    ASSERT_TRUE(Picture::readSize(jpg, "p.jpg", &w, &h));
+    EXPECT_EQ(w, 7);
+    EXPECT_EQ(h, 4);
+
+    std::vector<BadBytes> cases = notPictures();
+    cases.push_back({"img/short.png", std::vector<std::uint8_t>(png.begin(), png.begin() + 20), "PNG"});
+    cases.push_back({"img/short.jpg", std::vector<std::uint8_t>(jpg.begin(), jpg.begin() + 30), "JPEG"});
+    for (const BadBytes& c : cases) {
+        EXPECT_FALSE(Picture::readSize(c.bytes, c.name, &w, &h, &error)) << c.name;
+        EXPECT_EQ(error.rfind(c.name, 0), 0u) << error;
+        EXPECT_NE(error.find(c.why), std::string::npos) << c.name << ": " << error;
+    }
+}
+
+TEST(Texture, AFilePictureIsDecodedWhenFirstNeededAndLetGoWhileNothingDrawsIt) {
+    ReleasePool pool;
+    const Picture g = gradient(4, 4);
+    Retained<Texture> t = deferredTexture("g.png", pngOf(g));
+    ASSERT_TRUE(t);
+    EXPECT_EQ(t->pixelWidth(), 4);
+    EXPECT_FALSE(t->isDecoded()) << "nothing asked for the pixels yet";
+    EXPECT_EQ(t->picture().pixels(), g.pixels());
+    EXPECT_FALSE(t->isOpaque());
+
+    // Drawn within the idle time it stays; left alone longer it lets go, and comes back the same.
+    for (std::uint64_t i = 0; i < Texture::kIdleFrames; ++i) Texture::releaseIdlePictures();
+    t->markDrawn();
+    for (std::uint64_t i = 0; i < Texture::kIdleFrames; ++i) Texture::releaseIdlePictures();
+    EXPECT_TRUE(t->isDecoded());
+    Texture::releaseIdlePictures();
+    EXPECT_FALSE(t->isDecoded());
+    EXPECT_EQ(t->picture().pixels(), g.pixels());
+
+    // A renderer's buffer is filled straight from the file when the pixels are not in memory.
+    t->releasePixels();
+    std::vector<std::uint8_t> buffer(4 * 16);
+    ASSERT_TRUE(t->copyPixelsInto(buffer.data(), 16));
+    EXPECT_EQ(buffer, g.pixels());
+    EXPECT_FALSE(t->isDecoded()) << "the copy went to the buffer only";
+
+    // Bytes whose header is a picture's but whose data is not decode to nothing, and say why.
+    std::vector<std::uint8_t> broken = pngOf(g);
+    broken.resize(40);
+    Retained<Texture> b = deferredTexture("broken.png", broken);
+    ASSERT_TRUE(b);
+    EXPECT_TRUE(b->picture().empty());
+    EXPECT_NE(b->decodeError().find("broken.png"), std::string::npos) << b->decodeError();
+
+    // Pictures made in memory are never let go.
+    Retained<Texture> kept = Texture::create(gradient(2, 2), "made");
+    for (std::uint64_t i = 0; i <= Texture::kIdleFrames; ++i) Texture::releaseIdlePictures();
+    EXPECT_TRUE(kept->isDecoded());
 }
 
 TEST(TextureCache, DecodesOncePerNameAndNamesTheFileOnFailure) {

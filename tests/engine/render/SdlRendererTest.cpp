@@ -213,6 +213,40 @@ TEST_F(Offscreen, OpacityAndTintBlendOverWhatIsThere) {
     EXPECT_EQ(r->stats().culled, 1);
 }
 
+TEST_F(Offscreen, EachFrameIsClearedOnceWhateverItsFirstDrawCovers) {
+    // A full-frame opaque picture first: nothing of the clear shows.
+    Texture* wall = Texture::create(Picture(100, 100, kGreen), "wall");
+    r->beginFrame(ColorF{1, 0, 0, 1});
+    r->drawTexture(wall, Transform2D::identity(), Rect(0, 0, 100, 100));
+    Picture f = finish();
+    EXPECT_COLOR(f.at(0, 0), kGreen);
+    EXPECT_COLOR(f.at(99, 99), kGreen);
+
+    // The next frame starts with a smaller draw, a translucent one or none: the clear shows around it
+    // and under it, and nothing of the last frame remains.
+    const ColorF blue{0, 0, 1, 1};
+    r->beginFrame(blue);
+    r->fillRect(Transform2D::identity(), Rect(0, 0, 10, 10), kWhite);
+    f = finish();
+    EXPECT_COLOR(atWorld(f, 5, 5), kWhite);
+    EXPECT_COLOR(atWorld(f, 50, 50), kBlue);
+    r->beginFrame(blue);
+    r->drawTexture(wall, Transform2D::identity(), Rect(0, 0, 100, 100), QuadStyle{Color::white(), 0.0f});
+    r->fillRect(Transform2D::identity(), Rect(0, 0, 100, 100), Color(255, 255, 255, 0));
+    EXPECT_COLOR(atWorld(finish(), 50, 50), kBlue);
+    r->beginFrame(blue);
+    EXPECT_COLOR(atWorld(finish(), 50, 50), kBlue);
+
+    // A full-frame picture that is rotated or clipped does not cover the frame: the clear stays.
+    r->beginFrame(blue);
+    r->pushClip(Rect(0, 0, 50, 100));
+    r->drawTexture(wall, Transform2D::identity(), Rect(0, 0, 100, 100));
+    r->popClip();
+    f = finish();
+    EXPECT_COLOR(atWorld(f, 25, 50), kGreen);
+    EXPECT_COLOR(atWorld(f, 75, 50), kBlue);
+}
+
 TEST(SdlRendererView, TheDisplayTransformLetterboxesTheDesignArea) {
     // A 100x200 design shown in a 200x200 frame with bars left and right (scale 1, offset 50) and, in a
     // second frame, the same design at half scale (50x100, offset 75, 50).
@@ -259,6 +293,19 @@ TEST(SdlRendererLifetime, UploadsAreFreedAfterTheirTexturesAndCallsOutsideAFrame
     r->beginFrame(ColorF{0, 0, 0, 1});
     EXPECT_EQ(r->uploadCount(), 0u);
     r->endFrame();
+
+    // An upload nobody drew for the idle time goes too; drawn again, it comes back with its pixels.
+    Retained<Texture> idle = quadrants();
+    r->beginFrame(ColorF{0, 0, 0, 1});
+    r->drawTexture(idle, Transform2D::identity(), Rect(0, 0, 20, 20));
+    r->endFrame();
+    EXPECT_EQ(r->uploadCount(), 1u);
+    for (std::uint64_t i = 0; i <= Texture::kIdleFrames; ++i) Texture::releaseIdlePictures();
+    r->beginFrame(ColorF{0, 0, 0, 1});
+    EXPECT_EQ(r->uploadCount(), 0u);
+    r->drawTexture(idle, Transform2D::identity(), Rect(0, 0, 20, 20));
+    r->endFrame();
+    EXPECT_COLOR(r->readFrame().at(2, 49), kBlue);
 
     std::string error;
     EXPECT_EQ(SdlRenderer::createOffscreen(0, 10, &error), nullptr);

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -248,6 +249,52 @@ TEST_F(JSONNodeTest, LookupsAnswerMissesAsAsked) {
     EXPECT_EQ(list->allKeys()->getType(), T::JSON_NULL);
 }
 
+// A name lookup on an object not split yet finds its member in the text; everything else splits it.
+// Whatever happens first, a caller sees the same tree as if the object had been split at the lookup.
+TEST_F(JSONNodeTest, ALookupBeforeSplittingBehavesAsASplitObject) {
+    const std::string text = R"({ "a" : 1, "b\u0041" : {"x": 2 }, "a":  3 , "c\0d": [ 4 ] , "e":"\"q\"" })";
+    struct Case {
+        const char* what;
+        std::function<void(JSONNode*)> first;  // what happens to the root before the checks
+    };
+    const Case cases[] = {
+        {"nothing", [](JSONNode*) {}},
+        {"a lookup", [](JSONNode* d) { (void)d->objectForKey("a", false); }},
+        {"a missed lookup", [](JSONNode* d) { EXPECT_EQ(d->objectForKey("zz", false), nullptr); }},
+        {"a split", [](JSONNode* d) { (void)d->getType(); }},
+    };
+    const std::string eager = afterRootAccess(text);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        JSONNode* doc = JSONNode::parse(text);
+        c.first(doc);
+        // The last of equal names survives, in its own place; escapes in keys are resolved.
+        JSONNode* a = doc->objectForKey("a", false);
+        ASSERT_NE(a, nullptr);
+        EXPECT_EQ(a->as_int(), 3);
+        EXPECT_EQ(doc->objectForKey("b\\u0041", false)->objectForKey("x", false)->as_int(), 2);
+        EXPECT_EQ(doc->objectForKey("c", false)->objectAt(0, false)->as_int(), 4);  // names end at a NUL
+        EXPECT_EQ(doc->objectForKey("e", false)->as_string(), "\"q\"");
+        EXPECT_EQ(doc->objectForKey("a", false), a) << "the same member twice";
+        // Splitting afterwards keeps the member handed out, where it belongs.
+        EXPECT_EQ(doc->size(), 4u);
+        EXPECT_EQ(doc->objectAt(2, false), doc->objectForKey("c", false));
+        EXPECT_EQ(doc->objectAt(1, false), a);
+        EXPECT_EQ(doc->str(), eager);
+    }
+
+    // A member renamed after a lookup keeps the place it was parsed for: the split does not drop it as
+    // a duplicate of its new name, nor let it replace the other member of that name.
+    JSONNode* doc = JSONNode::parse(R"({"a":1,"b":2})");
+    doc->objectForKey("b", false)->setName("a");
+    EXPECT_EQ(doc->str(), R"({"a":1,"a":2})");
+
+    // The writer writes a looked-up object in its parsed form, like a split one.
+    JSONNode* root = JSONNode::parse(R"({"t":{ "k" : "v" , "k":"w" },"u":{ "z" : 1 }})");
+    EXPECT_EQ(root->objectForKeys("t", "k")->as_string(), "w");
+    EXPECT_EQ(root->str(), R"({"t":{"k":"w"},"u":{"z":1}})");
+}
+
 TEST_F(JSONNodeTest, PushReplacesSameNamedMembersAndPlacesThemLast) {
     JSONNode* obj = JSONNode::parse(R"({"a":1,"b":2})");
     JSONNode* a = JSONNode::node(T::JSON_NUMBER)->_init(7);
@@ -375,6 +422,25 @@ TEST_F(JSONNodeTest, WriterEscapesOnlyWhatReadingNeeds) {
     after->setName("after");
     doc->push(after);
     EXPECT_EQ(JSONNode::parse(doc->str())->objectForKey("after", false)->as_int(), 1);
+
+    // The escape check reads eight bytes at a time: a quote, backslash or NUL at each place of texts
+    // around that width is still found.
+    for (std::size_t length : {1u, 7u, 8u, 9u, 15u, 16u, 17u}) {
+        for (std::size_t at = 0; at < length; ++at) {
+            for (char special : {'"', '\\', '\0'}) {
+                std::string value(length, 'x');
+                value[at] = special;
+                JSONNode* holder = JSONNode::node(T::JSON_OBJECT);
+                JSONNode* v = JSONNode::node(true, value);
+                v->setName(value);
+                holder->push(v);
+                JSONNode* read = JSONNode::parse(holder->str())->firstObject(false);
+                ASSERT_NE(read, nullptr) << length << " " << at;
+                EXPECT_EQ(read->as_string(), value) << length << " " << at;
+                EXPECT_EQ(read->getName(), value) << length << " " << at;
+            }
+        }
+    }
 
     // Scalars are written with their key, also at the root.
     JSONNode* n = JSONNode::node(T::JSON_NUMBER)->_init(5);
