@@ -50,6 +50,8 @@ struct Move {
     // A widget that game code gave a tap handler of its own (a dialogue panel, a bell): tapped again and
     // again, up to kRepeats times, until something is saved or what can be tapped changes.
     bool repeat = false;
+    // Run once the game is idle after `commands`: the item bar scrolled back to its first page.
+    std::vector<std::string> then;
 };
 
 constexpr int kRepeats = 12;
@@ -209,6 +211,11 @@ private:
         }
         for (const std::string& c : commands) session_.run(c);
         settle(move, treesBefore);
+        for (const std::string& c : move.then) {
+            session_.run(c);
+            move.commands.push_back(c);
+        }
+        move.then.clear();
     }
 
     // What can be tapped now: the visible clickable nodes and the handler widgets of the open trees.
@@ -500,10 +507,17 @@ private:
         }
         const auto bag = textsOf(m->getBagItems());
         std::set<std::string> seen;
+        eng::TableView* bar = m->getTableView();
         for (std::size_t i = 0; i < bag.size(); ++i) {
             const std::string item = bag[i];
             if (!seen.insert(item).second) continue;
-            moves.push_back({describe(*m, "tap item " + item + " in the bar"), {"item " + std::to_string(i)}});
+            Move move{describe(*m, "tap item " + item + " in the bar"), {"item " + std::to_string(i)}};
+            if (bar && !bar->cellAtIndex(i)) {
+                // Beyond the boxes the bar shows: a player swipes it to its last page first and back after.
+                move.commands = {"drag item_panel 0 1260", "wait 1", "item " + std::to_string(i)};
+                move.then = {"drag item_panel 750 1260", "wait 1"};
+            }
+            moves.push_back(std::move(move));
         }
         return moves;
     }
