@@ -172,8 +172,13 @@ TEST(Solve, TestbedEndsAndItsWalkthroughReplaysInTheGame) {
 }
 
 // Sleepy2019's ending lies some 130 moves deep, past what breadth-first search can hold: after a short
-// breadth-first part the progress-first search has to find it, and its walkthrough has to replay.
+// breadth-first part the progress-first search has to find it, and its walkthrough has to replay. It runs
+// in the normal build only: about 15 s there, above five minutes under the sanitizers, and a smaller
+// budget would not reach the ending.
 TEST(Solve, Sleepy2019EndsByProgressFirstSearchAndItsWalkthroughReplaysInTheGame) {
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+    GTEST_SKIP() << "runs in the normal build only: the search over Sleepy2019 takes minutes under a sanitizer";
+#endif
     if (!fs::is_directory(kContent / "Sleepy2019")) GTEST_SKIP() << "content/Sleepy2019 is absent: nothing to solve";
     tooltest::ScratchDir dir("glim-solve-sleepy");
     // The searches from behind each move that takes something away are left out to keep the run short;
