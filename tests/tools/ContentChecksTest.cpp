@@ -107,6 +107,8 @@ TEST(ContentChecks, CommandLines) {
         {solve + " --help", 0, "usage: glimmerhold-solve"},
         {solve, 2, "name the episode to solve"},
         {solve + " --max-states 0 Testbed", 2, "--max-states needs a whole number above 0"},
+        {solve + " --breadth-states many Testbed", 2, "--breadth-states needs a whole number above 0"},
+        {solve + " --dives -1 Testbed", 2, "--dives needs a whole number"},
         {solve + " NoSuchEpisode", 2, "no episode folder"},
     };
     for (const Case& c : cases) {
@@ -138,19 +140,9 @@ TEST(Chart, TwoSwappedHintStepsAreRefusedWithTheStepThatComesTooLate) {
     EXPECT_TRUE(fs::exists(copy.scratch("c.svg"))) << "the chart is drawn all the same, the bad step marked";
 }
 
-TEST(Solve, TestbedEndsAndItsWalkthroughReplaysInTheGame) {
-    tooltest::ScratchDir dir("glim-solve");
-    // 2500 states hold Testbed's ending and keep the sanitizer build's run short.
-    auto r = run(std::string(GLIM_SOLVE) + " Testbed --max-states 2500 -o " + shellQuote(dir / "walk.txt"));
-    ASSERT_EQ(r.status, 0) << r.output;
-    EXPECT_NE(r.output.find("ending: reached"), std::string::npos) << r.output;
-    EXPECT_NE(r.output.find("soft-locks: none"), std::string::npos) << r.output;
-    EXPECT_NE(r.output.find("explored"), std::string::npos) << "progress is printed while it works";
-    // Every lock kind and the wheel puzzle were played: each shows what it hides, so nothing stays unseen.
-    EXPECT_EQ(r.output.find("dead content"), std::string::npos) << r.output;
-
-    // The executable plays the walkthrough: every answer ok, and the last `state` shows the ending.
-    auto replay = run(std::string(GLIM_GLIMMERHOLD) + " --headless --episode Testbed --script " + shellQuote(dir / "walk.txt"));
+// The executable plays the walkthrough: every answer ok, and the last `state` shows the ending room.
+void expectReplaysTo(const std::string& episode, const std::string& walkthrough, const std::string& room, int atLeast) {
+    auto replay = run(std::string(GLIM_GLIMMERHOLD) + " --headless --episode " + episode + " --script " + shellQuote(walkthrough));
     ASSERT_EQ(replay.status, 0) << replay.output;
     std::istringstream lines(replay.output);
     std::string line, last;
@@ -161,8 +153,47 @@ TEST(Solve, TestbedEndsAndItsWalkthroughReplaysInTheGame) {
         EXPECT_EQ(line.rfind("{\"ok\":true", 0), 0u) << line;
         last = line;
     }
-    EXPECT_GT(answers, 20);
-    EXPECT_NE(last.find("\"room\":\"UI_End\""), std::string::npos) << last;
+    EXPECT_GT(answers, atLeast);
+    EXPECT_NE(last.find("\"room\":\"" + room + "\""), std::string::npos) << last;
+}
+
+TEST(Solve, TestbedEndsAndItsWalkthroughReplaysInTheGame) {
+    tooltest::ScratchDir dir("glim-solve");
+    // 2500 states hold Testbed's ending and keep the sanitizer build's run short.
+    auto r = run(std::string(GLIM_SOLVE) + " Testbed --max-states 2500 -o " + shellQuote(dir / "walk.txt"));
+    ASSERT_EQ(r.status, 0) << r.output;
+    EXPECT_NE(r.output.find("ending: reached in 13 moves (a shortest walkthrough)"), std::string::npos)
+        << "Testbed is small enough to be searched breadth first\n" << r.output;
+    EXPECT_NE(r.output.find("soft-locks: none"), std::string::npos) << r.output;
+    EXPECT_NE(r.output.find("explored"), std::string::npos) << "progress is printed while it works";
+    // Every lock kind and the wheel puzzle were played: each shows what it hides, so nothing stays unseen.
+    EXPECT_EQ(r.output.find("dead content"), std::string::npos) << r.output;
+    expectReplaysTo("Testbed", dir / "walk.txt", "UI_End", 20);
+}
+
+// Sleepy2019's ending lies some 130 moves deep, past what breadth-first search can hold: after a short
+// breadth-first part the progress-first search has to find it, and its walkthrough has to replay. It runs
+// in the normal build only: about 15 s there, above five minutes under the sanitizers, and a smaller
+// budget would not reach the ending.
+TEST(Solve, Sleepy2019EndsByProgressFirstSearchAndItsWalkthroughReplaysInTheGame) {
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+    GTEST_SKIP() << "runs in the normal build only: the search over Sleepy2019 takes minutes under a sanitizer";
+#endif
+    if (!fs::is_directory(kContent / "Sleepy2019")) GTEST_SKIP() << "content/Sleepy2019 is absent: nothing to solve";
+    tooltest::ScratchDir dir("glim-solve-sleepy");
+    // The searches from behind each move that takes something away are left out to keep the run short;
+    // Testbed's soft-lock tests cover them.
+    auto r = run(std::string(GLIM_SOLVE) + " Sleepy2019 --breadth-states 300 --dives 0 -o " + shellQuote(dir / "walk.txt"));
+    ASSERT_NE(r.status, 2) << r.output;
+    EXPECT_TRUE(std::regex_search(r.output, std::regex(R"(ending: reached in \d+ moves \(a walkthrough found by progress-first search)")))
+        << r.output;
+    EXPECT_NE(r.output.find("walkthrough: replays from the start screen to s06"), std::string::npos) << r.output;
+    EXPECT_NE(r.output.find("then progress first up to the first ending: the rest is unexplored"), std::string::npos) << r.output;
+    // Not every state was explored, so nothing is called dead: what was not seen is listed as just that.
+    EXPECT_FALSE(std::regex_search(r.output, std::regex(R"(dead content: (node|item|scene) )"))) << r.output;
+    EXPECT_NE(r.output.find("soft-locks: not searched for after"), std::string::npos) << r.output;
+    EXPECT_NE(tooltest::readText(dir / "walk.txt").find("a walkthrough found by progress-first search"), std::string::npos);
+    expectReplaysTo("Sleepy2019", dir / "walk.txt", "s06", 100);
 }
 
 TEST(Solve, ASoftLockMadeByHidingTheWayOutIsNamedWithTheMoveThatMakesIt) {

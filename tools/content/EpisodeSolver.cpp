@@ -1,6 +1,7 @@
-// EpisodeSolver: states, moves, the breadth-first search and what its graph tells.
+// EpisodeSolver: states, moves, the breadth- and progress-first search and what its graph tells.
 #include "tools/content/EpisodeSolver.h"
 
+#include <algorithm>
 #include <chrono>
 #include <deque>
 #include <queue>
@@ -49,6 +50,8 @@ struct Move {
     // A widget that game code gave a tap handler of its own (a dialogue panel, a bell): tapped again and
     // again, up to kRepeats times, until something is saved or what can be tapped changes.
     bool repeat = false;
+    // Run once the game is idle after `commands`: the item bar scrolled back to its first page.
+    std::vector<std::string> then;
 };
 
 constexpr int kRepeats = 12;
@@ -59,6 +62,7 @@ struct StateRecord {
     Move move;  // how the parent led here
     int depth = 0;
     bool ending = false;
+    long progress = 0;  // what the saved state shows done (progressOf)
 };
 
 class Search {
@@ -72,6 +76,8 @@ public:
             for (const ScriptSite& site : index.scripts)
                 if (site.parsed)
                     forEachScript(site.script, [&](const ojson& s, const std::string&) {
+                        for (const std::string& r : stringList(s, "params")) requireCap_.try_emplace(r, 1);
+                        for (const std::string& r : stringList(s, "useitem")) ++usedUpBy_[r];
                         const auto triggers = stringList(s, "trigger");
                         if (!s.contains("triggervalue") || !s["triggervalue"].is_array()) return;
                         for (std::size_t i = 0; i < triggers.size() && i < s["triggervalue"].size(); ++i)
@@ -84,9 +90,13 @@ public:
             for (const auto& [node, shown] : index.shownAtStart)
                 if (!shown && !index.timelineShown.count(node)) hiddenAtStart_[name].insert(node);
         }
+        for (auto& [r, cap] : requireCap_) cap += usedUpBy_[r];
     }
 
     SolveReport run() {
+        if (auto it = folder_.data.find("hint_orders"); it != folder_.data.end())
+            startHints_ = nlohmann::json::parse(it->second.doc.dump(), nullptr, false);
+        totalHints_ = startHints_.is_array() ? startHints_.size() : 0;
         SolveReport report;
         const auto started = Clock::now();
         std::vector<std::string> prefix = startEpisode(report);
@@ -97,19 +107,49 @@ public:
         }
         addState(session_.capture(), -1, Move{}, 0);
         auto lastPrint = Clock::now();
-        std::size_t next = 0;
-        while (next < states_.size()) {
+        // Breadth first while the episode is small enough for it; when the breadth-first part reaches
+        // its share of the states without an ending, the states that show the most progress go first.
+        std::size_t next = 0, explored = 0;
+        bool complete = false;
+        for (;;) {
             if (states_.size() >= options_.maxStates) break;
-            expand(static_cast<int>(next));
-            ++next;
+            int id = -1;
+            if (!progressFirst_) {
+                if (next >= states_.size()) {
+                    complete = true;
+                    break;
+                }
+                if (states_.size() >= options_.breadthStates) {
+                    if (firstEnding_ >= 0) break;  // a shortest walkthrough is known; the rest is unexplored
+                    progressFirst_ = true;
+                    if (options_.progress)
+                        options_.progress("no ending among the first " + std::to_string(states_.size()) +
+                                          " states breadth first: going on progress first");
+                    for (std::size_t i = next; i < states_.size(); ++i) frontier_.push(pending(static_cast<int>(i)));
+                    continue;
+                }
+                id = static_cast<int>(next++);
+            } else {
+                if (firstEnding_ >= 0) break;  // that search looks for one ending, not for the shortest
+                if (frontier_.empty()) {
+                    complete = true;
+                    break;
+                }
+                id = frontier_.top().id;
+                frontier_.pop();
+            }
+            expand(id);
+            ++explored;
             if (options_.progress && Clock::now() - lastPrint > std::chrono::seconds(2)) {
                 lastPrint = Clock::now();
-                options_.progress("explored " + std::to_string(next) + " states, " + std::to_string(states_.size() - next) +
-                                  " waiting, depth " + std::to_string(states_[next - 1].depth) + ", " +
+                options_.progress("explored " + std::to_string(explored) + " states, " + std::to_string(states_.size() - explored) +
+                                  " waiting, depth " + std::to_string(states_[id].depth) + ", " +
+                                  (progressFirst_ ? "progress " + std::to_string(states_[id].progress) + ", " : std::string()) +
                                   std::to_string(moves_) + " moves tried, ending " + (firstEnding_ >= 0 ? "reached" : "not yet reached"));
             }
         }
-        report.complete = next >= states_.size();
+        report.complete = complete;
+        report.progressFirst = progressFirst_ && firstEnding_ >= 0;
         report.states = states_.size();
         report.moves = moves_;
         report.endingReached = firstEnding_ >= 0;
@@ -171,6 +211,11 @@ private:
         }
         for (const std::string& c : commands) session_.run(c);
         settle(move, treesBefore);
+        for (const std::string& c : move.then) {
+            session_.run(c);
+            move.commands.push_back(c);
+        }
+        move.then.clear();
     }
 
     // What can be tapped now: the visible clickable nodes and the handler widgets of the open trees.
@@ -226,7 +271,7 @@ private:
                         for (auto& [t, count] : j.items())
                             if (count.is_number_integer() && triggerCap_.count(t))
                                 count = std::min(count.get<int>(), triggerCap_.at(t));
-                    if (word == "hadRequiresString" && j.is_array()) std::sort(j.begin(), j.end());
+                    if (word == "hadRequiresString" && j.is_array()) j = cappedRequirements(j);
                     if (word == "storedSceneInfosString" && j.is_object()) j = visibleDifferences(j);
                     text = j.dump();
                 }
@@ -238,6 +283,25 @@ private:
         for (const OpenTree& t : c.trees) trees.push_back(t.name + (t.itemPop ? "*" : ""));
         key[" trees"] = trees;
         return key.dump();
+    }
+
+    // The requirements held, sorted, each as many times as can still matter: a script that grants a
+    // requirement may be tapped again and again, and only a script that uses it up (one at a time) tells
+    // the copies apart, so a script-granted requirement counts up to once more than the scripts that use
+    // it up. Requirements that game code grants are kept as they are.
+    nlohmann::json cappedRequirements(const nlohmann::json& held) const {
+        nlohmann::json out = nlohmann::json::array();
+        std::map<std::string, int> seen;
+        nlohmann::json sorted = held;
+        std::sort(sorted.begin(), sorted.end());
+        for (const auto& r : sorted) {
+            if (r.is_string()) {
+                auto cap = requireCap_.find(r.get<std::string>());
+                if (cap != requireCap_.end() && ++seen[cap->first] > cap->second) continue;
+            }
+            out.push_back(r);
+        }
+        return out;
     }
 
     // Of the stored visibility, what makes the game behave otherwise: nodes that exist, shown otherwise
@@ -269,6 +333,7 @@ private:
         r.parent = parent;
         r.move = std::move(move);
         r.depth = depth;
+        r.progress = progressOf(r.capture);
         MainScene* m = session_.episode();
         if (m) {
             r.ending = isEnding(*m, r.capture);
@@ -276,9 +341,53 @@ private:
         }
         states_.push_back(std::move(r));
         edges_.emplace_back();
-        if (states_.back().ending && firstEnding_ < 0) firstEnding_ = static_cast<int>(states_.size()) - 1;
-        return static_cast<int>(states_.size()) - 1;
+        const int id = static_cast<int>(states_.size()) - 1;
+        if (states_.back().ending && firstEnding_ < 0) firstEnding_ = id;
+        if (progressFirst_) frontier_.push(pending(id));
+        return id;
     }
+
+    // How far a saved state has come, as its own keys show it: hint steps retired count most, then
+    // requirements gained, then triggers fired (up to what scripts test), nodes shown or hidden otherwise
+    // than their scene files and the kinds of item in the bag. Not a distance to the ending: an order to try states
+    // in when there are too many to try them all.
+    long progressOf(const Capture& c) const {
+        auto text = [&](const char* word) {
+            auto it = c.progress.find(folder_.name + word);
+            return it == c.progress.end() ? std::string() : valueText(it->second);
+        };
+        auto parsed = [&](const char* word) { return nlohmann::json::parse(text(word), nullptr, false); };
+        long score = 0;
+        const std::string hints = text("hintOrderString");
+        const nlohmann::json open = hints.empty() ? startHints_ : nlohmann::json::parse(hints, nullptr, false);
+        if (open.is_array()) score += 10000L * static_cast<long>(totalHints_ - std::min(totalHints_, open.size()));
+        if (const nlohmann::json had = parsed("hadRequiresString"); had.is_array())
+            score += 1000L * static_cast<long>(std::set<nlohmann::json>(had.begin(), had.end()).size());
+        if (const nlohmann::json fired = parsed("hadTriggersString"); fired.is_object())
+            for (const auto& [t, count] : fired.items())
+                if (count.is_number_integer()) {
+                    auto cap = triggerCap_.find(t);
+                    score += 100L * std::min(count.get<int>(), cap == triggerCap_.end() ? 1 : cap->second);
+                }
+        if (const nlohmann::json stored = parsed("storedSceneInfosString"); stored.is_object()) {
+            const nlohmann::json changed = visibleDifferences(stored);
+            for (const auto& [scene, nodes] : changed.items()) score += 100L * static_cast<long>(nodes.size());
+        }
+        // kinds, not copies: a source that gives the same item again and again is no way on
+        if (const nlohmann::json bag = parsed("bagItemsString"); bag.is_array())
+            score += 100L * static_cast<long>(std::set<nlohmann::json>(bag.begin(), bag.end()).size());
+        return score;
+    }
+
+    // Most progress first; among equals the fewest moves, so that a plateau is searched breadth first
+    // from where it was reached.
+    struct Pending {
+        long progress;
+        int depth;
+        int id;
+        bool operator<(const Pending& o) const { return std::tie(progress, o.depth, o.id) < std::tie(o.progress, depth, id); }
+    };
+    Pending pending(int id) const { return {states_[id].progress, states_[id].depth, id}; }
 
     void noteShown(MainScene& m) {
         for (const auto& [root, name] : m.openTrees()) {
@@ -398,10 +507,17 @@ private:
         }
         const auto bag = textsOf(m->getBagItems());
         std::set<std::string> seen;
+        eng::TableView* bar = m->getTableView();
         for (std::size_t i = 0; i < bag.size(); ++i) {
             const std::string item = bag[i];
             if (!seen.insert(item).second) continue;
-            moves.push_back({describe(*m, "tap item " + item + " in the bar"), {"item " + std::to_string(i)}});
+            Move move{describe(*m, "tap item " + item + " in the bar"), {"item " + std::to_string(i)}};
+            if (bar && !bar->cellAtIndex(i)) {
+                // Beyond the boxes the bar shows: a player swipes it to its last page first and back after.
+                move.commands = {"drag item_panel 0 1260", "wait 1", "item " + std::to_string(i)};
+                move.then = {"drag item_panel 750 1260", "wait 1"};
+            }
+            moves.push_back(std::move(move));
         }
         return moves;
     }
@@ -469,7 +585,10 @@ private:
 
     void writeWalkthrough(const std::vector<std::string>& prefix, SolveReport& report) const {
         std::vector<std::string>& out = report.walkthrough;
-        out.push_back("# " + folder_.name + ", start screen to ending: a shortest walkthrough found by glimmerhold-solve.");
+        out.push_back("# " + folder_.name + ", start screen to ending: " +
+                      (progressFirst_ ? "a walkthrough found by progress-first search (not a shortest one)"
+                                      : "a shortest walkthrough found by breadth-first search") +
+                      " in glimmerhold-solve.");
         out.push_back("# Replay: glimmerhold --headless --episode " + folder_.name + " --script FILE");
         out.push_back("");
         out.push_back("# start the episode and read the first-run dialogue");
@@ -555,24 +674,26 @@ private:
 
     enum class Dive { Ending, Closed, Budget };
 
-    // A search from `start` for an ending, the states with fewer open hints first. Closed: every state
-    // reachable from there was tried and none is an ending.
-    Dive dive(const Capture& start, std::size_t budget, std::size_t& tried) {
-        struct Item {
-            std::size_t hints;
-            int depth;
-            std::size_t id;
-            bool operator<(const Item& o) const { return std::tie(hints, depth, id) > std::tie(o.hints, o.depth, o.id); }
-        };
+    // A search from `start` for an ending, the states with the most progress first. Ending: it met an
+    // ending, or a state of the main search known to lead to one. Closed: every state reachable from
+    // there was tried and none is an ending.
+    Dive dive(const Capture& start, std::size_t budget, std::size_t& tried, const std::vector<bool>& good) {
         std::vector<Capture> captures{start};
-        std::set<std::string> seen{keyOf(start)};
-        std::priority_queue<Item> queue;
-        queue.push({0, 0, 0});
+        std::vector<std::string> keys{keyOf(start)};
+        std::vector<int> parents{-1};
+        std::set<std::string> seen{keys.front()};
+        std::priority_queue<Pending> queue;
+        queue.push({progressOf(start), 0, 0});
+        // The states on the way to an ending lead to it: a later search from elsewhere may stop there.
+        auto reached = [&](int at) {
+            for (; at >= 0; at = parents[at]) goodKeys_.insert(keys[at]);
+            return Dive::Ending;
+        };
         current_ = -1;
         tried = 0;
         while (!queue.empty()) {
             if (tried >= budget) return Dive::Budget;
-            const Item item = queue.top();
+            const Pending item = queue.top();
             queue.pop();
             ++tried;
             session_.restore(captures[item.id]);
@@ -586,10 +707,15 @@ private:
                 Capture after = session_.capture();
                 noteShown(*m);
                 noteUse(captures[item.id], after, move);
-                if (isEnding(*m, after)) return Dive::Ending;
-                if (!seen.insert(keyOf(after)).second) continue;
-                queue.push({textsOf(m->getHintOrder()).size(), item.depth + 1, captures.size()});
+                if (isEnding(*m, after)) return reached(item.id);
+                const std::string key = keyOf(after);
+                if (auto known = index_.find(key); (known != index_.end() && good[known->second]) || goodKeys_.count(key))
+                    return reached(item.id);
+                if (!seen.insert(key).second) continue;
+                queue.push({progressOf(after), item.depth + 1, static_cast<int>(captures.size())});
                 captures.push_back(std::move(after));
+                keys.push_back(key);
+                parents.push_back(item.id);
             }
         }
         lockedKeys_.insert(seen.begin(), seen.end());  // none of them reaches an ending
@@ -641,15 +767,33 @@ private:
         }
         // Only part of the states is known: search from behind each move that takes something away, once
         // per move, for an ending.
+        // First the moves made from a state known to lead to the ending (on the walkthrough): a search
+        // that finds none behind such a move shows that this very move locks the player out. Those
+        // furthest on go first: their searches reach an ending soonest, and the ways they find let the
+        // searches from earlier states stop as soon as they join one. Then the rest, in the order found.
+        std::vector<std::size_t> order;
+        for (std::size_t i = 1; i < states_.size(); ++i) order.push_back(i);
+        auto fromGood = [&](std::size_t i) { return states_[i].parent >= 0 && good[states_[i].parent]; };
+        std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
+            if (fromGood(a) != fromGood(b)) return fromGood(a);
+            return fromGood(a) && states_[a].progress > states_[b].progress;
+        });
         std::size_t dives = 0;
-        for (std::size_t i = 1; i < states_.size() && dives < options_.maxDives; ++i) {
+        for (const std::size_t i : order) {
             const StateRecord& s = states_[i];
             if (good[i] || s.parent < 0 || !movesSeen.insert(s.move.what).second) continue;
             if (!loses(states_[s.parent].capture, s.capture)) continue;
-            if (lockedKeys_.count(keyOf(s.capture))) continue;  // behind a soft-lock already found
+            const std::string key = keyOf(s.capture);
+            if (lockedKeys_.count(key)) continue;  // behind a soft-lock already found
+            if (goodKeys_.count(key)) continue;    // on the way of an earlier search to an ending
+            if (dives >= options_.maxDives) {
+                ++report.movesNotSearched;
+                continue;
+            }
             ++dives;
+            ++report.dives;
             std::size_t tried = 0;
-            const Dive result = dive(s.capture, options_.diveStates, tried);
+            const Dive result = dive(s.capture, options_.diveStates, tried, good);
             if (options_.progress)
                 options_.progress("after \"" + s.move.what + "\": " +
                                   (result == Dive::Ending ? "the ending is still reachable" :
@@ -684,6 +828,7 @@ private:
     std::set<std::string> miniGames_ = miniGameNames(folder_);
     std::map<std::string, double> onceSeconds_;
     std::map<std::string, int> triggerCap_;
+    std::map<std::string, int> requireCap_, usedUpBy_;  // script-granted requirements: see cappedRequirements
     struct Visibility {
         std::map<std::string, bool> own;
         std::set<std::string> inert;
@@ -697,6 +842,11 @@ private:
     std::vector<std::vector<int>> edges_;
     std::unordered_map<std::string, int> index_;
     std::set<std::string> lockedKeys_;  // states a search from a soft-lock tried: none reaches an ending
+    std::set<std::string> goodKeys_;    // states a search from behind a move found on a way to an ending
+    nlohmann::json startHints_;      // the hint steps of the episode, none retired
+    std::size_t totalHints_ = 0;
+    bool progressFirst_ = false;     // the breadth-first part ran out without an ending
+    std::priority_queue<Pending> frontier_;  // the states not yet explored, once progress first
     int current_ = -1, firstEnding_ = -1;
     std::size_t moves_ = 0;
 };

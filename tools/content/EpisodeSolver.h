@@ -1,4 +1,5 @@
-// EpisodeSolver: a breadth-first search over the states an episode can reach, played on the real game.
+// EpisodeSolver: a search over the states an episode can reach, played on the real game: breadth first,
+// and progress first for an episode too large for that.
 //
 // A state is what the game keeps: the saved progress (every store key of the episode), the selected item
 // and the close-ups open in the room view; left out is what cannot change what the player can do (key
@@ -11,14 +12,20 @@
 // followed by waits until the game is idle again, and the state it leads to is read back from the game.
 //
 // Contract:
-//  - Breadth-first: the first ending found comes with a walkthrough of the fewest moves.
-//  - When the search stops at the state limit, `complete` is false: soft-locks and dead content are then
-//    only what the explored part shows.
+//  - Breadth first up to SolveOptions::breadthStates: an ending found there comes with a walkthrough of
+//    the fewest moves. Without one there, the states whose saved progress shows the most done (hint
+//    steps retired, requirements gained, triggers fired, nodes shown or hidden, kinds of item held) are
+//    explored first, up to maxStates, and the search stops at the first ending (`progressFirst`): its
+//    walkthrough is one way through, not a shortest one.
+//  - When the search stops before every reachable state was explored, `complete` is false: soft-locks
+//    and dead content are then only what the explored part shows, and the tool does not claim any
+//    content dead.
 //  - A soft-lock is a reachable state from which no ending can be reached; the report names the move
 //    that leads into each first such state. When the search covered every state this is exact. When it
 //    stopped at the state limit, each move that takes something away (hides a node for good, uses up an
 //    item or a requirement) and leads into a state not known to reach the ending gets a search of its own:
-//    proven when that search runs out of states, suspected when it runs out of budget. A soft-lock is
+//    proven when that search runs out of states, suspected when it runs out of budget. Such a search
+//    goes progress first and stops at an ending or at a state known to lead to one. A soft-lock is
 //    never called proven while a mini-game without a solver of its rules was met (a note says which).
 #pragma once
 
@@ -33,7 +40,11 @@
 namespace tools {
 
 struct SolveOptions {
-    std::size_t maxStates = 6000;
+    // Breadth first up to `breadthStates` states (or all of them, when fewer). When that part holds no
+    // ending, the states that show the most progress go first, up to `maxStates` in all, until the
+    // first ending: large episodes get a walkthrough that way, not a shortest one.
+    std::size_t breadthStates = 6000;
+    std::size_t maxStates = 20000;
     // When the search stops at the limit: how many moves that take something away are followed by a
     // search of their own for an ending, and how many states each may try.
     std::size_t maxDives = 40;
@@ -47,6 +58,8 @@ struct SolveOptions {
 struct SolveReport {
     bool endingReached = false;
     bool complete = false;  // every reachable state was explored
+    // The ending was found by the progress-first part: its walkthrough is one way, not a shortest one.
+    bool progressFirst = false;
     std::size_t states = 0, moves = 0;
     std::vector<std::string> walkthrough;  // driver command lines, comments included
     std::size_t walkthroughMoves = 0;
@@ -59,6 +72,9 @@ struct SolveReport {
         std::size_t searched = 0;  // states a search from there tried without an ending
     };
     std::size_t softLockedStates = 0;
+    // Moves that take something away that were followed by a search of their own, and those that were
+    // not (past maxDives).
+    std::size_t dives = 0, movesNotSearched = 0;
     std::vector<SoftLock> softLocks;  // the first locked state behind each such move (at most a few)
     std::vector<std::string> nodesNeverShown;  // "s01: battery"
     std::vector<std::string> scenesNeverOpened;
