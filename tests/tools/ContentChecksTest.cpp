@@ -10,7 +10,15 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/scene/Stage.h"
+#include "game/room/MainScene.h"
 #include "tests/tools/ToolTestSupport.h"
+#include "tools/content/ContentBuild.h"
+#include "tools/content/ContentFolder.h"
+#include "tools/content/EpisodeData.h"
+#include "tools/content/EpisodeSolver.h"
+#include "tools/content/GameSession.h"
+#include "tools/content/PuzzlePlays.h"
 
 namespace {
 
@@ -218,6 +226,124 @@ TEST(Solve, AnItemNeverGivenMakesTheEndingUnreachableAndTheChainBehindItIsNamed)
                              "never met: power_on (needed by keypad in s01)", "dead content: scene fun_board is never opened"})
         EXPECT_NE(r.output.find(line), std::string::npos) << line << "\n" << r.output;
     EXPECT_FALSE(fs::exists(copy.scratch("walk.txt"))) << "no walkthrough without an ending";
+}
+
+// A fresh Halloween session in its first room, as the solver starts it, to play one mini-game in.
+class HalloweenPlay : public ::testing::Test {
+protected:
+    void SetUp() override {
+        const tools::ContentFolder folder = tools::ContentFolder::read((kContent / "Halloween").string());
+        std::string error;
+        auto resources = tools::builtResources(kContent.string(), "Halloween", "", error);
+        ASSERT_TRUE(resources) << error;
+        session_ = std::make_unique<tools::GameSession>("Halloween", *resources, tools::EpisodeData::of(folder),
+                                                        tools::miniGameNames(folder));
+        ASSERT_TRUE(session_->start(error)) << error;
+        command("tap Button_1");
+        command("wait 0.2");
+        ASSERT_NE(session_->episode(), nullptr);
+        for (int i = 0; i < 64 && visible("newbie_panel"); ++i) command("tap newbie_panel");
+        if (visible("help_panel")) command("tap help_panel");
+        command("wait 0.5");
+    }
+
+    nlohmann::ordered_json command(const std::string& line) {
+        auto answer = session_->run(line);
+        EXPECT_TRUE(answer.value("ok", false)) << line << ": " << answer.dump();
+        return answer;
+    }
+    // An item into the bag as a script gives it, its preview closed as a player closes it.
+    void give(const std::string& item) {
+        command("give " + item);
+        eng::Node* running = eng::Stage::instance().getRunningScene();
+        eng::Node* preview = running ? running->findByName("preview_panel") : nullptr;
+        if (preview && preview->isVisibleInTree()) command(tools::tapCommand(preview->findByName("btn_close")));
+        EXPECT_FALSE(visible("preview_panel"));
+    }
+    static bool visible(const std::string& name) {
+        eng::Node* running = eng::Stage::instance().getRunningScene();
+        eng::Node* n = running ? running->findByName(name) : nullptr;
+        return n && n->isVisibleInTree();
+    }
+    // Plays the mini-game open on top with the selected item as the solver would; the number of commands.
+    std::size_t play(const std::string& name) {
+        MainScene* m = session_->episode();
+        EXPECT_NE(m, nullptr);
+        if (!m) return 0;
+        const auto trees = m->openTrees();
+        EXPECT_EQ(trees.back().second, name);
+        std::string note;
+        auto taps = tools::playMiniGame(*m, trees.back().first, name, note);
+        EXPECT_TRUE(taps) << name << " " << note;
+        if (!taps) return 0;
+        EXPECT_TRUE(note.empty()) << note;
+        for (const std::string& t : *taps) command(t);
+        // Then idle, as the solver waits after every move: the scripts' own fades finish.
+        for (int i = 0; i < 20 && session_->episode() && session_->episode()->getAnimating(); ++i) command("wait 0.5");
+        EXPECT_FALSE(session_->episode() && session_->episode()->getAnimating());
+        return taps->size();
+    }
+    // The saved progress, all of it, as one text to look for what a script stored.
+    std::string progress() const {
+        std::string text;
+        for (const auto& [key, value] : session_->capture().progress)
+            if (const auto* s = std::get_if<std::string>(&value)) text += key + "=" + *s + "\n";
+        return text;
+    }
+
+    std::unique_ptr<tools::GameSession> session_;
+};
+
+TEST_F(HalloweenPlay, TheMatchTouchedToTheStandLightsTheCandlesAndTheirScriptShowsTheLitAltar) {
+    EXPECT_TRUE(tools::hasMiniGamePlay("Halloween", "s03_p05"));
+    give("s02_p03_match_i.png");
+    command("minigame s03_p05");
+    std::string note;
+    MainScene* m = session_->episode();
+    ASSERT_NE(m, nullptr);
+    EXPECT_FALSE(tools::playMiniGame(*m, m->openTrees().back().first, "s03_p05", note)) << "no match in hand, no play";
+    command("select s02_p03_match_i.png");
+    EXPECT_EQ(progress().find("altar_lit"), std::string::npos);
+    EXPECT_GT(play("s03_p05"), 0u);
+    EXPECT_NE(progress().find("altar_lit"), std::string::npos) << progress();
+    EXPECT_NE(progress().find("mirror_mist"), std::string::npos) << progress();
+}
+
+TEST_F(HalloweenPlay, TheFeatherLaidOnTheBalanceAndThePansTippedInTheCodeOpenTheJudge) {
+    EXPECT_TRUE(tools::hasMiniGamePlay("Halloween", "s02_p05_lock"));
+    give("s00_p03_yumao_i.png");
+    command("select s00_p03_yumao_i.png");
+    command("minigame s02_p05_lock");
+    MainScene* m = session_->episode();
+    ASSERT_NE(m, nullptr);
+    eng::Node* lock = m->openTrees().back().first;
+    // The feather laid and the left pan tipped by hand: the play goes on from the run "0".
+    command(tools::tapCommand(lock->findByName("balance_cheng1")));
+    command("wait 0.6");
+    command(tools::tapCommand(lock->findByName("balance_cheng0")));
+    command("wait 1.1");
+    ASSERT_EQ(m->getTempPWD(), "0");
+    EXPECT_EQ(progress().find("judge_open"), std::string::npos);
+    EXPECT_EQ(play("s02_p05_lock"), 2u * 5) << "the five pans after the first, each with its wait";
+    EXPECT_NE(progress().find("judge_open"), std::string::npos) << progress();
+    EXPECT_NE(progress().find("scales_level"), std::string::npos) << progress();
+}
+
+TEST_F(HalloweenPlay, TheThreeSkullsPlacedAndSwappedIntoTheSolvedRowOpenTheCoffin) {
+    EXPECT_TRUE(tools::hasMiniGamePlay("Halloween", "s03_p07_game"));
+    for (const char* skull : {"s01_p07_skullC_i.png", "s01_p03_skullA_i.png", "s01_p08_skullB_i.png"})
+        give(skull);
+    command("minigame s03_p07_game");
+    // Placed one by one, each play is the one tap that places it, until the third comes with the swaps.
+    for (const char* skull : {"s01_p07_skullC_i.png", "s01_p03_skullA_i.png"}) {
+        command(std::string("select ") + skull);
+        EXPECT_EQ(play("s03_p07_game"), 1u) << skull;
+        EXPECT_EQ(progress().find("coffin_open"), std::string::npos);
+    }
+    command("select s01_p08_skullB_i.png");
+    EXPECT_GT(play("s03_p07_game"), 1u);
+    EXPECT_EQ(session_->episode()->getTempPWD(), "019190");
+    EXPECT_NE(progress().find("coffin_open"), std::string::npos) << progress();
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // PuzzlePlays: code locks of every kind, and the mini-games with a solver of their rules.
 #include "tools/content/PuzzlePlays.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <deque>
@@ -14,6 +15,7 @@
 #include "engine/ui/Panel.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/TouchDispatcher.h"
+#include "game/episodes/halloween/Halloween.h"
 #include "game/room/MainScene.h"
 #include "hosts/headless/NodeQuery.h"
 
@@ -202,6 +204,27 @@ std::optional<std::vector<std::string>> playWheels(MainScene& scene, eng::Node* 
     return taps;
 }
 
+// The taps that take the run of a sequence lock (game/episodes/shared/TapRun) from `run` to `code`, each
+// tap one of `digits` digits: a search over the runs the lock keeps, since a run survives while it occurs
+// somewhere in the code and the tap that makes it occur nowhere clears it.
+std::optional<std::vector<int>> tapRunTo(const std::string& code, const std::string& run, int digits) {
+    std::map<std::string, std::pair<std::string, int>> from{{run, {"", -1}}};
+    std::deque<std::string> queue{run};
+    while (!queue.empty() && !from.count(code)) {
+        const std::string at = queue.front();
+        queue.pop_front();
+        for (int d = 0; d < digits; ++d) {
+            std::string next = at + static_cast<char>('0' + d);
+            if (code.find(next) == std::string::npos) next.clear();
+            if (from.emplace(next, std::pair{at, d}).second) queue.push_back(next);
+        }
+    }
+    if (!from.count(code)) return std::nullopt;
+    std::vector<int> taps;
+    for (std::string at = code; from.at(at).second >= 0; at = from.at(at).first) taps.insert(taps.begin(), from.at(at).second);
+    return taps;
+}
+
 // Sleepy2019's three-bell melody lock: bell 1 is an item that is put on the panel first (tapping the
 // panel with it selected); then the bells are rung so that the run of notes becomes the melody. A run
 // survives while it occurs somewhere in the melody and is cleared by the note that makes it occur nowhere.
@@ -218,25 +241,114 @@ std::optional<std::vector<std::string>> playBells(MainScene& scene, eng::Node* r
         taps.push_back(tapCommand(panel));
         taps.push_back("wait 0.6");  // bell 1 fades in
     }
-    // The notes that take the run rung so far to the melody: a search over the runs the lock keeps.
-    std::map<std::string, std::pair<std::string, int>> from{{scene.getTempPWD(), {"", -1}}};
-    std::deque<std::string> queue{scene.getTempPWD()};
-    while (!queue.empty() && !from.count(melody)) {
-        const std::string run = queue.front();
-        queue.pop_front();
-        for (int b = 0; b < 3; ++b) {
-            std::string next = run + static_cast<char>('0' + b);
-            if (melody.find(next) == std::string::npos) next.clear();
-            if (from.emplace(next, std::pair{run, b}).second) queue.push_back(next);
-        }
-    }
-    if (!from.count(melody)) return std::nullopt;
-    std::vector<int> notes;
-    for (std::string at = melody; from.at(at).second >= 0; at = from.at(at).first) notes.insert(notes.begin(), from.at(at).second);
-    for (int b : notes) {
+    const auto notes = tapRunTo(melody, scene.getTempPWD(), 3);
+    if (!notes) return std::nullopt;
+    for (int b : *notes) {
         taps.push_back(tapCommand(bells[b]));
         taps.push_back("wait 0.8");  // a bell swings for 0.72 s and takes no tap meanwhile
     }
+    return taps;
+}
+
+// Halloween's altar candles "s03_p05": the match, selected, touched to the candles' stand lights them one
+// after another; the scene's final script runs once the match has gone out.
+std::optional<std::vector<std::string>> playCandles(MainScene& scene, eng::Node* root) {
+    eng::Node* game = root->findByName("game_panel");
+    auto* stand = dynamic_cast<eng::Widget*>(game ? game->findByName("use_s02_p03_match_i") : nullptr);
+    if (!stand || !stand->isVisibleInTree() || !stand->isTouchEnabled()) return std::nullopt;
+    if (scene.getUsingItemName() != "s02_p03_match_i.png") return std::nullopt;  // the search selects it first
+    // A fade in, six hops of 0.5 s, a fade out and an afterglow: 4.1 s until the final script runs.
+    return std::vector<std::string>{tapCommand(stand), "wait 4.5"};
+}
+
+// Halloween's balance lock "s02_p05_lock": the feather is laid on the right pan first (tapping it with the
+// feather selected), then the pans are tapped so that the run of sides (left 0, right 1) becomes the code;
+// the run follows the rule of every sequence lock.
+std::optional<std::vector<std::string>> playBalance(MainScene& scene, eng::Node* root) {
+    eng::Node* game = root->findByName("game_panel");
+    if (!game) return std::nullopt;
+    eng::Widget* pans[2];
+    for (int p = 0; p < 2; ++p)
+        if (!(pans[p] = dynamic_cast<eng::Widget*>(game->findByName("balance_cheng" + std::to_string(p))))) return std::nullopt;
+    eng::Node* feather = game->findByName("balance_yumao");
+    // Pans that take no taps: the lock has opened (or is still swinging, which a settled state never is).
+    if (!feather || !pans[0]->isTouchEnabled() || !pans[1]->isTouchEnabled()) return std::nullopt;
+    std::vector<std::string> taps;
+    std::string run = scene.getTempPWD();
+    if (!feather->isVisible()) {
+        if (scene.getUsingItemName() != "s00_p03_yumao_i.png") return std::nullopt;  // the search selects it first
+        taps.push_back(tapCommand(pans[1]));
+        taps.push_back("wait 0.6");  // the beam levels in 0.5 s and the pans take taps again
+        run.clear();
+    }
+    const auto sides = tapRunTo(Halloween::kBalanceCode, run, 2);
+    if (!sides) return std::nullopt;
+    for (int p : *sides) {
+        taps.push_back(tapCommand(pans[p]));
+        taps.push_back("wait 1.1");  // the beam leans for 0.5 s and back for 0.5 s and takes no tap meanwhile
+    }
+    return taps;
+}
+
+// Halloween's skull shelf "s03_p07_game": six slots; a selected skull tapped onto the shelf takes the first
+// empty slot, and once the three skulls stand there, a tap picks a skull up and the next one puts it down,
+// swapping it with whatever that slot holds, until the row reads the solution. The tap's slot is the
+// shelf's column under it, so each tap is at a slot's centre.
+std::optional<std::vector<std::string>> playSkulls(MainScene& scene, eng::Node* root) {
+    auto* halloween = dynamic_cast<Halloween*>(&scene);
+    auto* shelf = dynamic_cast<eng::Widget*>(root->findByName("game_panel"));
+    if (!halloween || !shelf || !shelf->isTouchEnabled()) return std::nullopt;
+    eng::Node* slots[6];
+    for (int c = 0; c < 6; ++c)
+        if (!(slots[c] = shelf->getChildByName("skull" + std::to_string(c)))) return std::nullopt;
+    auto tapSlot = [&](int c) {
+        const eng::Size s = slots[c]->getContentSize();
+        const eng::Vec2 at = slots[c]->convertToWorldSpace({s.width / 2, s.height / 2});
+        char buf[96];
+        std::snprintf(buf, sizeof buf, "tap-at %.1f %.1f", at.x, at.y);
+        return std::string(buf);
+    };
+    const std::string goal = Halloween::kSkullSolution;
+    std::string row = scene.getTempPWD();
+    if (row.size() != goal.size()) return std::nullopt;
+    std::vector<std::string> taps;
+    const std::string item = scene.getUsingItemName();
+    static const std::map<std::string, char> skulls = {
+        {"s01_p03_skullA_i.png", '0'}, {"s01_p08_skullB_i.png", '1'}, {"s01_p07_skullC_i.png", '1'}};
+    if (const auto placed = skulls.find(item); placed != skulls.end()) {
+        const std::size_t empty = row.find('9');
+        if (empty == std::string::npos) return std::nullopt;
+        taps.push_back(tapSlot(0));  // anywhere on the shelf: the skull goes to the first empty slot
+        row[empty] = placed->second;
+        // More skulls to come: placing this one is the whole play for now.
+        if (std::count(row.begin(), row.end(), '9') > std::count(goal.begin(), goal.end(), '9')) return taps;
+    } else if (int held = halloween->getMoveGameIndex(); held >= 0) {
+        taps.push_back(tapSlot(held));  // a skull in hand goes back where it came from
+    }
+    // The swaps that turn the row into the solution: a search over the rows (a pick-up needs a skull).
+    if (std::count(row.begin(), row.end(), '9') != std::count(goal.begin(), goal.end(), '9')) return std::nullopt;
+    std::map<std::string, std::pair<std::string, std::pair<int, int>>> from{{row, {"", {-1, -1}}}};
+    std::deque<std::string> queue{row};
+    while (!queue.empty() && !from.count(goal)) {
+        const std::string at = queue.front();
+        queue.pop_front();
+        for (int a = 0; a < 6; ++a) {
+            if (at[a] > '8') continue;
+            for (int b = 0; b < 6; ++b) {
+                std::string next = at;
+                std::swap(next[a], next[b]);
+                if (from.emplace(next, std::pair{at, std::pair{a, b}}).second) queue.push_back(next);
+            }
+        }
+    }
+    if (!from.count(goal)) return std::nullopt;
+    std::vector<std::pair<int, int>> swaps;
+    for (std::string at = goal; from.at(at).second.first >= 0; at = from.at(at).first) swaps.insert(swaps.begin(), from.at(at).second);
+    for (const auto& [a, b] : swaps) {
+        taps.push_back(tapSlot(a));
+        taps.push_back(tapSlot(b));
+    }
+    if (taps.empty()) return std::nullopt;
     return taps;
 }
 
@@ -250,6 +362,9 @@ const std::vector<MiniGamePlay>& plays() {
     static const std::vector<MiniGamePlay> table = {
         {"", "fun_board", &playWheels},
         {"Sleepy2019", "s02_p08_lock", &playBells},
+        {"Halloween", "s03_p05", &playCandles},
+        {"Halloween", "s02_p05_lock", &playBalance},
+        {"Halloween", "s03_p07_game", &playSkulls},
     };
     return table;
 }

@@ -1,7 +1,9 @@
 // PuzzlePlays: how the solver plays the puzzles that a single tap does not solve: a code lock, from its
 // own script, and the mini-games, each from the rules of its game: the room engine's four-wheel click
-// puzzle "fun_board" and Sleepy2019's bell melody lock "s02_p08_lock". Each play is the list of driver
-// commands that enters the solution from what the puzzle shows now.
+// puzzle "fun_board", Sleepy2019's bell melody lock "s02_p08_lock", and Halloween's candles "s03_p05",
+// balance lock "s02_p05_lock" and skull shelf "s03_p07_game". Each play is the list of driver commands
+// that enters the solution from what the puzzle shows now (for the skull shelf, while skulls are still
+// to come, the tap that puts the selected one on it).
 //
 // Contract: a play only looks at the game (nothing is changed); nothing when the puzzle is not there or
 // cannot be played from what it shows (a mini-game without a solver of its rules says so in `note`).
