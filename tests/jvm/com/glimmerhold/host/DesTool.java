@@ -6,8 +6,6 @@ package com.glimmerhold.host;
 import java.nio.charset.StandardCharsets;
 import java.util.Arrays;
 import javax.crypto.Cipher;
-import javax.crypto.SecretKeyFactory;
-import javax.crypto.spec.DESKeySpec;
 
 public final class DesTool {
     private DesTool() {}
@@ -18,7 +16,7 @@ public final class DesTool {
             byte[] k = Arrays.copyOf(key.getBytes(StandardCharsets.UTF_8), 8);
             Cipher c = Cipher.getInstance("DES/ECB/NoPadding");
             c.init(mode == 1 ? Cipher.ENCRYPT_MODE : Cipher.DECRYPT_MODE,
-                   SecretKeyFactory.getInstance("DES").generateSecret(new DESKeySpec(k)));
+                   new RawDesKey(k));
             desret(c.doFinal(data));
         } catch (Exception e) {
             desret(new byte[0]);

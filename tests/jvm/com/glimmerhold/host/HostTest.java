@@ -10,8 +10,6 @@ import java.nio.charset.StandardCharsets;
 import java.util.Arrays;
 import java.util.List;
 import javax.crypto.Cipher;
-import javax.crypto.SecretKeyFactory;
-import javax.crypto.spec.DESKeySpec;
 
 public final class HostTest {
     private static int failures = 0;
@@ -109,7 +107,7 @@ public final class HostTest {
         CallLog.Call des = only(CallLog.take(), "des");
         checkEquals(Arrays.asList(1, 16, "key12345"), des.args, "des mode, padded length and key");
         Cipher c = Cipher.getInstance("DES/ECB/NoPadding");
-        c.init(Cipher.ENCRYPT_MODE, SecretKeyFactory.getInstance("DES").generateSecret(new DESKeySpec("key12345".getBytes())));
+        c.init(Cipher.ENCRYPT_MODE, new RawDesKey("key12345".getBytes(StandardCharsets.US_ASCII)));
         check(Arrays.equals(c.doFinal(Arrays.copyOf(data, 16)), sealed), "des result is the tool's answer");
         byte[] opened = Probe.des(false, sealed, "key12345");
         check(Arrays.equals(Arrays.copyOf(data, 16), opened), "des decrypts to the zero-filled data");
