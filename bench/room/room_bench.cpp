@@ -5,6 +5,7 @@
 // as a real touch through hit testing. Measured with an in-memory store (no durable flush) and with the
 // SQLite store on disk, which flushes after every write as the game does; the syncs a tap causes are
 // counted. Between taps (untimed) the item goes back out of the bag, so every tap saves the same bag.
+// A checkpoint now and then (every thousand journal pages or so) is part of the figure, as in play.
 //
 // The cold start is timed next to the bare process it cannot beat (SDL started, a software renderer of
 // the same frame made), in the same run: the ratio is the figure to read.
@@ -112,7 +113,12 @@ void runTap(benchmark::State& state, bool durable) {
             state.SkipWithError("the tap did not put exactly the one item into the bag");
             break;
         }
-        world.episode->deleteItem("key_i.png");
+        {
+            // The reset is an action of its own, as every change in play is: outside one, the store would
+            // flush with a checkpoint, and the next tap would pay for restarting the journal.
+            eng::KeyValueStore::Transaction action(*eng::KeyValueStore::active());
+            world.episode->deleteItem("key_i.png");
+        }
         eng::Stage::instance().stepFrame(1 / 30.0f);  // the frame drains the pool; not part of the tap
         state.ResumeTiming();
     }
