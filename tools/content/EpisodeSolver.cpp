@@ -14,6 +14,7 @@
 #include "engine/ui/Widget.h"
 #include "game/data/JSONNode.h"
 #include "game/room/MainScene.h"
+#include "tools/content/ItemSelection.h"
 #include "tools/content/PuzzlePlays.h"
 #include "tools/content/SceneIndex.h"
 #include "tools/content/ScriptKeys.h"
@@ -45,6 +46,9 @@ std::vector<std::string> textsOf(JSONNode* node) {
 }
 
 struct Move {
+    Move() = default;
+    Move(std::string w, std::vector<std::string> c, bool r = false) : what(std::move(w)), commands(std::move(c)), repeat(r) {}
+
     std::string what;                   // in words, for comments and reports
     std::vector<std::string> commands;  // driver lines
     // A widget that game code gave a tap handler of its own (a dialogue panel, a bell): tapped again and
@@ -52,6 +56,13 @@ struct Move {
     bool repeat = false;
     // Run once the game is idle after `commands`: the item bar scrolled back to its first page.
     std::vector<std::string> then;
+    // Run first: the taps of the bar that select the item the move is made with (see selectionMoves).
+    std::vector<std::string> select;
+    std::string selected;  // the item selected when `commands` run
+    // The same move made with other items selected that none of its scripts names: it does the same with
+    // each, so only this one is made, and another only when the item bar would not let the player switch
+    // between its selection and this one's afterwards (see expand).
+    std::vector<Move> standsFor;
 };
 
 constexpr int kRepeats = 12;
@@ -73,6 +84,7 @@ public:
             SceneIndex index = SceneIndex::of(scene);
             if (name.find("_onceAction") != std::string::npos || name.find("_OnceAction") != std::string::npos)
                 onceSeconds_[name] = index.timelineSeconds;
+            timelineSeconds_[name] = index.timelineSeconds;
             for (const ScriptSite& site : index.scripts)
                 if (site.parsed)
                     forEachScript(site.script, [&](const ojson& s, const std::string&) {
@@ -195,12 +207,17 @@ private:
     // Runs a move's commands, then waits until the game is idle; the waits join the move.
     void perform(Move& move) {
         const std::vector<std::string> commands = move.commands;
+        move.commands.clear();
+        for (const std::string& c : move.select) {
+            session_.run(c);
+            move.commands.push_back(c);
+        }
+        move.select.clear();
         MainScene* before = session_.episode();
-        const std::size_t treesBefore = before ? before->openTrees().size() : 0;
+        const Opened treesBefore = openedNow(before);
         if (move.repeat) {
             const std::string key = keyOf(session_.capture());
             const std::set<std::string> tappable = tappables();
-            move.commands.clear();
             for (int i = 0; i < kRepeats; ++i) {
                 session_.run(commands.front());
                 move.commands.push_back(commands.front());
@@ -209,7 +226,10 @@ private:
             }
             return;
         }
-        for (const std::string& c : commands) session_.run(c);
+        for (const std::string& c : commands) {
+            session_.run(c);
+            move.commands.push_back(c);
+        }
         settle(move, treesBefore);
         for (const std::string& c : move.then) {
             session_.run(c);
@@ -225,7 +245,16 @@ private:
         return out;
     }
 
-    void settle(Move& move, std::size_t treesBefore) {
+    // The trees open now, as the roots and names they are open under.
+    using Opened = std::set<std::pair<eng::Node*, std::string>>;
+    static Opened openedNow(MainScene* m) {
+        Opened out;
+        if (m)
+            for (const auto& t : m->openTrees()) out.insert(t);
+        return out;
+    }
+
+    void settle(Move& move, const Opened& treesBefore) {
         auto wait = [&](double seconds) {
             char buf[32];
             std::snprintf(buf, sizeof buf, "wait %.2g", seconds);
@@ -234,10 +263,7 @@ private:
         };
         MainScene* m = session_.episode();
         if (!m) return;
-        double extra = 0;
-        const auto trees = m->openTrees();
-        for (std::size_t i = treesBefore; i < trees.size(); ++i)
-            if (auto it = onceSeconds_.find(trees[i].second); it != onceSeconds_.end()) extra = std::max(extra, it->second + 0.2);
+        const double extra = openingSeconds(*m, treesBefore);
         if (extra > 0 || m->getAnimating()) wait(std::max(extra, 0.5));
         for (int i = 0; i < 120 && (m = session_.episode()) && m->getAnimating(); ++i) wait(0.5);
         if (visible("preview_panel")) {
@@ -246,17 +272,48 @@ private:
         }
     }
 
+    // How long the trees not open `before`, just opened, play what they play when they open: a one-shot
+    // close-up its whole timeline, and one whose root runs an animation (an ending that starts its
+    // dialogue when the gate has swung open) its scene's timeline; what is tappable shows after that.
+    double openingSeconds(MainScene& m, const Opened& before) const {
+        double seconds = 0;
+        const auto trees = m.openTrees();
+        for (std::size_t i = 1; i < trees.size(); ++i) {
+            if (before.count(trees[i])) continue;
+            if (auto it = onceSeconds_.find(trees[i].second); it != onceSeconds_.end()) seconds = std::max(seconds, it->second + 0.2);
+            else if (auto t = timelineSeconds_.find(trees[i].second); t != timelineSeconds_.end() && t->second > 0 &&
+                     trees[i].first->getNumberOfRunningActions() > 0)
+                seconds = std::max(seconds, t->second + 0.2);
+        }
+        return seconds;
+    }
+
+    // Puts the game into a captured state, as a restart does, and waits until its trees have opened.
+    void restoreCapture(const Capture& c) {
+        session_.restore(c);
+        if (MainScene* m = session_.episode())
+            if (const double extra = openingSeconds(*m, {}); extra > 0) session_.run("wait " + std::to_string(extra));
+    }
+
     void restoreTo(int id) {
         if (current_ == id) return;
-        session_.restore(states_[id].capture);
-        double extra = 0;
-        for (const OpenTree& t : states_[id].capture.trees)
-            if (auto it = onceSeconds_.find(t.name); it != onceSeconds_.end()) extra = std::max(extra, it->second + 0.2);
-        if (extra > 0) session_.run("wait " + std::to_string(extra));
+        restoreCapture(states_[id].capture);
         current_ = id;
     }
 
     // ---- states ---------------------------------------------------------------------------------
+
+    // The items of the bag, in bar order.
+    std::vector<std::string> bagOf(const Capture& c) const {
+        std::vector<std::string> out;
+        auto it = c.progress.find(folder_.name + "bagItemsString");
+        if (it == c.progress.end()) return out;
+        const nlohmann::json j = nlohmann::json::parse(valueText(it->second), nullptr, false);
+        if (j.is_array())
+            for (const auto& e : j)
+                if (e.is_string()) out.push_back(e.get<std::string>());
+        return out;
+    }
 
     // The state's identity: saved progress with objects key-sorted and counts capped, selection, trees.
     std::string keyOf(const Capture& c) const {
@@ -264,7 +321,7 @@ private:
         for (const auto& [k, v] : c.progress) {
             std::string text = valueText(v);
             const std::string word = k.substr(folder_.name.size());
-            if (word == "storedSceneInfosString" || word == "hadTriggersString" || word == "hadRequiresString") {
+            if (word == "storedSceneInfosString" || word == "hadTriggersString" || word == "hadRequiresString" || word == "bagItemsString") {
                 nlohmann::json j = nlohmann::json::parse(text, nullptr, false);
                 if (!j.is_discarded()) {
                     if (word == "hadTriggersString" && j.is_object())
@@ -272,13 +329,18 @@ private:
                             if (count.is_number_integer() && triggerCap_.count(t))
                                 count = std::min(count.get<int>(), triggerCap_.at(t));
                     if (word == "hadRequiresString" && j.is_array()) j = cappedRequirements(j);
+                    // The bar's order is only where the items stand: no script or tap depends on it.
+                    if (word == "bagItemsString" && j.is_array()) std::sort(j.begin(), j.end());
                     if (word == "storedSceneInfosString" && j.is_object()) j = visibleDifferences(j);
                     text = j.dump();
                 }
             }
             if (!text.empty()) key[word] = text;
         }
-        key[" selection"] = c.selection;
+        // The selections the bar reaches from this one, not the item itself: states that differ only in
+        // an item the player can select instead, and back, are one.
+        const std::set<std::string> selectable = selection_.reachable(bagOf(c), c.selection);
+        key[" selection"] = std::vector<std::string>(selectable.begin(), selectable.end());
         nlohmann::json trees = nlohmann::json::array();
         for (const OpenTree& t : c.trees) trees.push_back(t.name + (t.itemPop ? "*" : ""));
         key[" trees"] = trees;
@@ -414,16 +476,17 @@ private:
 
     // ---- moves ----------------------------------------------------------------------------------
 
-    bool requirementMet(MainScene& m, const std::string& r) const {
-        if (r == m.getUsingItemName()) return true;
+    // A requirement holds when it was gained, or when it is an item the player can have selected.
+    bool requirementMet(MainScene& m, const std::string& r, const std::set<std::string>& selectable) const {
+        if (selectable.count(r)) return true;
         for (const std::string& had : textsOf(m.getHadRequires()))
             if (had == r) return true;
         return false;
     }
 
-    // False when the interpreter would provably do nothing lasting with this script now: no key but the
-    // tip and sounds, or requirements that stop the run.
-    bool worthTapping(MainScene& m, const std::string& text) const {
+    // False when the interpreter would provably do nothing lasting with this script, `selected` selected:
+    // no key but the tip and sounds, or requirements that stop the run.
+    bool worthTapping(MainScene& m, const std::string& text, const std::string& selected) const {
         const ojson s = ojson::parse(text, nullptr, false);
         if (!s.is_object()) return false;
         bool acts = false;
@@ -435,47 +498,127 @@ private:
         const auto required = stringList(s, "required");
         if (required.empty()) return true;
         std::size_t met = 0;
-        for (const std::string& r : required) met += requirementMet(m, r);
+        for (const std::string& r : required) met += requirementMet(m, r, {selected});
         if (met == required.size()) return true;
         if (met > 0) return flag(s, "success_one_can_go");
         return !s.contains("miss_anim") && flag(s, "success_one_can_go");
     }
 
-    // Which requirements of a visible clickable node hold now, and which do not (yet).
-    void noteRequirements(MainScene& m, const std::string& text, const std::string& where) {
+    // Which requirements of a visible clickable node can hold now, and which do not (yet).
+    void noteRequirements(MainScene& m, const std::string& text, const std::string& where, const std::set<std::string>& selectable) {
         const ojson s = ojson::parse(text, nullptr, false);
         if (!s.is_object()) return;
         std::vector<std::string> names = stringList(s, "required");
         for (int n = 0; s.contains("multirequire" + std::to_string(n)); ++n) names.push_back(firstString(s, "multirequire" + std::to_string(n)));
         for (const std::string& r : names) {
-            if (requirementMet(m, r)) met_.insert(r);
+            if (requirementMet(m, r, selectable)) met_.insert(r);
             else unmet_.emplace(r, where);
         }
     }
 
-    std::string describe(MainScene& m, const std::string& verb) const {
-        const std::string sel = m.getUsingItemName();
-        return verb + (sel.empty() ? "" : " with " + sel + " selected");
+    // Every text a script holds, nested scripts included: the only way a script can act on the selected
+    // item is by naming it (a requirement that the selection meets, an item it uses up).
+    const std::set<std::string>& namesIn(const std::string& text) {
+        auto [it, fresh] = scriptNames_.try_emplace(text);
+        if (!fresh) return it->second;
+        std::function<void(const ojson&)> walk = [&](const ojson& v) {
+            if (v.is_string()) it->second.insert(v.get<std::string>());
+            else if (v.is_structured())
+                for (const auto& e : v) walk(e);
+        };
+        walk(ojson::parse(text, nullptr, false));
+        return it->second;
+    }
+
+    static std::string describe(const std::string& verb, const std::string& selected) {
+        return verb + (selected.empty() ? "" : " with " + selected + " selected");
+    }
+
+    // The selections a move can be made with, and how: the item selected now, then each other item the
+    // bar can select from there without combining two, with the taps of the bar that get there (an item
+    // beyond the boxes the bar shows is tapped as a player does: the bar swiped to its last page first,
+    // and back after).
+    struct Choice {
+        std::string item;
+        std::vector<std::string> taps;
+    };
+    std::vector<Choice> selectionChoices(MainScene& m) const {
+        const std::string current = m.getUsingItemName();
+        const std::vector<std::string> bag = textsOf(m.getBagItems());
+        eng::TableView* bar = m.getTableView();
+        std::vector<Choice> out{{current, {}}};
+        for (const std::string& item : selection_.reachable(bag, current)) {
+            if (item == current) continue;
+            const auto path = selection_.path(bag, current, item);
+            if (!path) continue;
+            Choice c{item, {}};
+            for (const std::string& hop : *path) {
+                const std::size_t i = static_cast<std::size_t>(std::find(bag.begin(), bag.end(), hop) - bag.begin());
+                for (const std::string& line : barTap(bar, i, true)) c.taps.push_back(line);
+            }
+            out.push_back(std::move(c));
+        }
+        return out;
+    }
+
+    // The commands that tap box `i` of the bar; `back`: the bar scrolled back to its first page after.
+    static std::vector<std::string> barTap(eng::TableView* bar, std::size_t i, bool back) {
+        const std::string tap = "item " + std::to_string(i);
+        if (!bar || bar->cellAtIndex(i)) return {tap};
+        std::vector<std::string> out{"drag item_panel 0 1260", "wait 1", tap};
+        if (back) out.insert(out.end(), {"drag item_panel 750 1260", "wait 1"});
+        return out;
+    }
+
+    // The move made with each selection that `named` holds, and once with one it does not hold: with each
+    // such selection the move does the same (the others stand for it). `worth` says whether it is worth
+    // making with a selection at all.
+    void addForSelections(std::vector<Move>& moves, const std::string& verb, const std::vector<std::string>& commands,
+                          const std::vector<Choice>& choices, const std::set<std::string>& named,
+                          const std::function<bool(const std::string&)>& worth, bool repeat = false) {
+        constexpr std::size_t none = static_cast<std::size_t>(-1);
+        std::size_t plain = none;
+        for (const Choice& c : choices) {
+            Move move{describe(verb, c.item), commands, repeat};
+            move.select = c.taps;
+            move.selected = c.item;
+            const bool matters = !c.item.empty() && named.count(c.item);
+            if (!matters && plain != none) {
+                moves[plain].standsFor.push_back(std::move(move));
+                continue;
+            }
+            if (!worth(c.item)) continue;
+            if (!matters) plain = moves.size();
+            moves.push_back(std::move(move));
+        }
     }
 
     // Widgets with a tap handler that game code set (an episode's dialogue panel, a bell), outside what
     // the other moves cover: click panels, locks, close buttons and mini-games played by their rules.
-    void handlerWidgets(eng::Node* n, const std::string& scene, std::vector<Move>& moves, MainScene& m) {
+    // Game code looks at the selected item only in mini-games: elsewhere the handler does the same with
+    // any selection, in a mini-game without a play it is tapped with each.
+    void handlerWidgets(eng::Node* n, const std::string& scene, std::vector<Move>& moves, const std::vector<Choice>& choices) {
         if (!n->isVisible()) return;
         const std::string& name = n->getName();
         if (name == "click_panel" || name == "click_panel2" || name == "code_panel" || name == "btn_close") return;
         auto* w = dynamic_cast<eng::Widget*>(n);
         if (w && w->hasTouchListener() && w->isTouchEnabled() && w->isEnabled()) {
-            Move move{describe(m, "tap " + name + " in " + scene + " until something changes"), {tapCommand(n)}, true};
-            moves.push_back(std::move(move));
+            std::set<std::string> named;
+            if (miniGames_.count(scene))
+                for (const Choice& c : choices) named.insert(c.item);
+            addForSelections(moves, "tap " + name + " in " + scene + " until something changes", {tapCommand(n)}, choices, named,
+                             [](const std::string&) { return true; }, true);
         }
-        for (eng::Node* c : n->getChildren()) handlerWidgets(c, scene, moves, m);
+        for (eng::Node* c : n->getChildren()) handlerWidgets(c, scene, moves, choices);
     }
 
     std::vector<Move> movesHere(bool puzzles = true) {
         std::vector<Move> moves;
         MainScene* m = session_.episode();
         if (!m) return moves;
+        const std::vector<Choice> choices = selectionChoices(*m);
+        std::set<std::string> selectable;
+        for (const Choice& c : choices) selectable.insert(c.item);
         const auto trees = m->openTrees();
         for (std::size_t t = 0; t < trees.size(); ++t) {
             eng::Node* root = trees[t].first;
@@ -484,40 +627,96 @@ private:
                 if (!panel) continue;
                 for (eng::Node* c : panel->getChildren()) {
                     if (!dynamic_cast<eng::Widget*>(c) || !c->isVisibleInTree()) continue;
-                    noteRequirements(*m, c->getCustomData(), c->getName() + " in " + trees[t].second);
-                    if (!worthTapping(*m, c->getCustomData())) continue;
-                    moves.push_back({describe(*m, "tap " + c->getName() + " in " + trees[t].second), {tapCommand(c)}});
+                    const std::string text = c->getCustomData();
+                    noteRequirements(*m, text, c->getName() + " in " + trees[t].second, selectable);
+                    addForSelections(moves, "tap " + c->getName() + " in " + trees[t].second, {tapCommand(c)}, choices,
+                                     namesIn(text), [&](const std::string& item) { return worthTapping(*m, text, item); });
                 }
             }
-            if (!miniGames_.count(trees[t].second) || !hasMiniGamePlay(folder_.name, trees[t].second)) handlerWidgets(root, trees[t].second, moves, *m);
+            if (!miniGames_.count(trees[t].second) || !hasMiniGamePlay(folder_.name, trees[t].second)) handlerWidgets(root, trees[t].second, moves, choices);
         }
         if (!puzzles) return moves;
+        auto always = [](const std::string&) { return true; };
+        auto lockOf = [&](eng::Node* root) {
+            if (auto lock = playCodeLock(*m, root)) {
+                eng::Node* panel = root->findByName("code_panel");
+                addForSelections(moves, "enter the code of " + trees.back().second, *lock, choices, namesIn(panel->getCustomData()), always);
+            }
+        };
         if (trees.size() > 1) {
             eng::Node* top = trees.back().first;
             if (eng::Node* close = top->findByName("btn_close"); close && close->isVisibleInTree())
-                moves.push_back({"close " + trees.back().second, {tapCommand(close)}});
-            if (auto lock = playCodeLock(*m, top)) moves.push_back({"enter the code of " + trees.back().second, *lock});
-            std::string note;
+                addForSelections(moves, "close " + trees.back().second, {tapCommand(close)}, choices, {}, always);
+            lockOf(top);
             if (miniGames_.count(trees.back().second)) {
-                if (auto play = playMiniGame(*m, top, trees.back().second, note)) moves.push_back({"solve " + trees.back().second, *play});
-                else if (!note.empty()) notes_.insert(note);
+                // A play is worked out with the item selected that it is made with: the mini-game's code may
+                // take that item (a match, a skull). With any item it does not take, the play is the same.
+                const std::set<std::string> takes = miniGameItems(folder_.name, trees.back().second);
+                const std::string current = m->getUsingItemName();
+                constexpr std::size_t none = static_cast<std::size_t>(-1);
+                std::size_t plain = none;
+                for (const Choice& c : choices) {
+                    const bool matters = !c.item.empty() && takes.count(c.item);
+                    std::optional<std::vector<std::string>> play;
+                    std::string note;
+                    if (!matters && plain != none) {
+                        play = moves[plain].commands;
+                    } else {
+                        m->useItem(c.item);
+                        play = playMiniGame(*m, top, trees.back().second, note);
+                        m->useItem(current);
+                    }
+                    if (!note.empty()) notes_.insert(note);
+                    if (!play) continue;
+                    Move move{describe("solve " + trees.back().second, c.item), *play};
+                    move.select = c.taps;
+                    move.selected = c.item;
+                    if (!matters && plain != none) {
+                        moves[plain].standsFor.push_back(std::move(move));
+                        continue;
+                    }
+                    if (!matters) plain = moves.size();
+                    moves.push_back(std::move(move));
+                }
             }
         } else if (!trees.empty()) {
-            if (auto lock = playCodeLock(*m, trees.back().first)) moves.push_back({"enter the code of " + trees.back().second, *lock});
+            lockOf(trees.back().first);
         }
+        // The item bar. With nothing selected, a tap selects the item. With an item selected, what only
+        // selects another changes nothing that counts (the key holds the selections the bar reaches, not
+        // the item); what is left: an item's close-up, a combination, and a selection from which the bar
+        // reaches fewer.
         const auto bag = textsOf(m->getBagItems());
-        std::set<std::string> seen;
         eng::TableView* bar = m->getTableView();
-        for (std::size_t i = 0; i < bag.size(); ++i) {
-            const std::string item = bag[i];
-            if (!seen.insert(item).second) continue;
-            Move move{describe(*m, "tap item " + item + " in the bar"), {"item " + std::to_string(i)}};
-            if (bar && !bar->cellAtIndex(i)) {
-                // Beyond the boxes the bar shows: a player swipes it to its last page first and back after.
-                move.commands = {"drag item_panel 0 1260", "wait 1", "item " + std::to_string(i)};
-                move.then = {"drag item_panel 750 1260", "wait 1"};
-            }
+        auto indexOf = [&](const std::string& item) {
+            return static_cast<std::size_t>(std::find(bag.begin(), bag.end(), item) - bag.begin());
+        };
+        auto barMove = [&](const std::string& what, const Choice& c, const std::string& tapped) {
+            Move move{describe("tap item " + tapped + " in the bar", what), barTap(bar, indexOf(tapped), false)};
+            if (move.commands.size() > 1) move.then = {"drag item_panel 750 1260", "wait 1"};
+            move.select = c.taps;
+            move.selected = c.item;
             moves.push_back(std::move(move));
+        };
+        const std::string current = m->getUsingItemName();
+        if (current.empty()) {
+            std::set<std::string> seen;
+            for (const std::string& item : bag)
+                if (seen.insert(item).second) barMove("", choices.front(), item);
+            return moves;
+        }
+        const std::set<std::string> reach = selection_.reachable(bag, current);
+        for (const Choice& c : choices) {
+            if (selection_.opensCloseUp(c.item)) barMove(c.item, c, c.item);
+            const std::string& partner = selection_.partnerOf(c.item);
+            if (!partner.empty() && indexOf(partner) < bag.size()) barMove(c.item, c, partner);
+            if (c.item != current && selection_.reachable(bag, c.item) != reach) {
+                // The bar reaches fewer from there: a state of its own, got to by the taps alone.
+                Move move{"tap item " + c.item + " in the bar", {}};
+                move.select = c.taps;
+                move.selected = c.item;
+                moves.push_back(std::move(move));
+            }
         }
         return moves;
     }
@@ -543,11 +742,13 @@ private:
                 for (Move& next : movesHere(false))
                     if (!before.count(next.what) && !next.repeat) {
                         Move chained{move.what + ", then " + next.what, move.commands, false};
+                        for (const std::string& c : next.select) chained.commands.push_back(c);
                         for (const std::string& c : next.commands) chained.commands.push_back(c);
                         moves.push_back(std::move(chained));
                     }
                 continue;
             }
+            for (Move& other : othersToMake(move, after)) moves.push_back(std::move(other));
             noteUse(states_[id].capture, after, move);
             const int to = addState(std::move(after), id, move, states_[id].depth + 1);
             if (to != id) edges_[id].push_back(to);
@@ -555,19 +756,27 @@ private:
         }
     }
 
+    // Of the moves `move` stands for, those that lead elsewhere than it did: the same taps leave the same
+    // saved progress, but in a bag where the bar can no longer switch between the two selections (two
+    // items left that combine), each is a state of its own.
+    std::vector<Move> othersToMake(Move& move, const Capture& after) const {
+        std::vector<Move> out;
+        if (move.standsFor.empty()) return out;
+        const std::vector<std::string> bag = bagOf(after);
+        const std::set<std::string> reach = selection_.reachable(bag, after.selection);
+        for (Move& other : move.standsFor)
+            if (selection_.reachable(bag, other.selected) != reach) out.push_back(std::move(other));
+        move.standsFor.clear();
+        return out;
+    }
+
     // An item is used when a move takes it out of the bag, or when tapping it opens its close-up.
     void noteUse(const Capture& before, const Capture& after, const Move& move) {
-        auto bagOf = [&](const Capture& c) {
-            std::multiset<std::string> out;
-            auto it = c.progress.find(folder_.name + "bagItemsString");
-            if (it == c.progress.end()) return out;
-            nlohmann::json j = nlohmann::json::parse(valueText(it->second), nullptr, false);
-            if (j.is_array())
-                for (const auto& e : j)
-                    if (e.is_string()) out.insert(e.get<std::string>());
-            return out;
+        auto items = [&](const Capture& c) {
+            const std::vector<std::string> bag = bagOf(c);
+            return std::multiset<std::string>(bag.begin(), bag.end());
         };
-        const auto a = bagOf(before), b = bagOf(after);
+        const auto a = items(before), b = items(after);
         for (const std::string& item : a)
             if (b.count(item) < a.count(item)) usedItems_.insert(item);
         if (!after.trees.empty() && after.trees.back().itemPop && (before.trees.empty() || !before.trees.back().itemPop))
@@ -696,16 +905,18 @@ private:
             const Pending item = queue.top();
             queue.pop();
             ++tried;
-            session_.restore(captures[item.id]);
+            restoreCapture(captures[item.id]);
             std::vector<Move> moves = movesHere();
-            for (Move& move : moves) {
-                session_.restore(captures[item.id]);
+            for (std::size_t k = 0; k < moves.size(); ++k) {
+                Move move = moves[k];
+                restoreCapture(captures[item.id]);
                 perform(move);
                 ++moves_;
                 MainScene* m = session_.episode();
                 if (!m) continue;
                 Capture after = session_.capture();
                 noteShown(*m);
+                for (Move& other : othersToMake(move, after)) moves.push_back(std::move(other));
                 noteUse(captures[item.id], after, move);
                 if (isEnding(*m, after)) return reached(item.id);
                 const std::string key = keyOf(after);
@@ -826,7 +1037,9 @@ private:
     const ContentFolder& folder_;
     SolveOptions options_;
     std::set<std::string> miniGames_ = miniGameNames(folder_);
-    std::map<std::string, double> onceSeconds_;
+    ItemSelection selection_{folder_.data.count("item_settings") ? folder_.data.at("item_settings").doc : ojson()};
+    std::map<std::string, std::set<std::string>> scriptNames_;  // namesIn, by script text
+    std::map<std::string, double> onceSeconds_, timelineSeconds_;
     std::map<std::string, int> triggerCap_;
     std::map<std::string, int> requireCap_, usedUpBy_;  // script-granted requirements: see cappedRequirements
     struct Visibility {

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <deque>
 #include <map>
+#include <set>
 
 #include <nlohmann/json.hpp>
 
@@ -356,15 +357,16 @@ struct MiniGamePlay {
     const char* episode;  // "" for the room engine's own mini-games
     const char* name;
     std::optional<std::vector<std::string>> (*play)(MainScene&, eng::Node*);
+    std::set<std::string> takes;  // the items the mini-game's code looks for in the selection
 };
 
 const std::vector<MiniGamePlay>& plays() {
     static const std::vector<MiniGamePlay> table = {
-        {"", "fun_board", &playWheels},
-        {"Sleepy2019", "s02_p08_lock", &playBells},
-        {"Halloween", "s03_p05", &playCandles},
-        {"Halloween", "s02_p05_lock", &playBalance},
-        {"Halloween", "s03_p07_game", &playSkulls},
+        {"", "fun_board", &playWheels, {}},
+        {"Sleepy2019", "s02_p08_lock", &playBells, {"s04_p05_bell_i.png"}},
+        {"Halloween", "s03_p05", &playCandles, {"s02_p03_match_i.png"}},
+        {"Halloween", "s02_p05_lock", &playBalance, {"s00_p03_yumao_i.png"}},
+        {"Halloween", "s03_p07_game", &playSkulls, {"s01_p03_skullA_i.png", "s01_p08_skullB_i.png", "s01_p07_skullC_i.png"}},
     };
     return table;
 }
@@ -379,6 +381,12 @@ bool hasMiniGamePlay(const std::string& episode, const std::string& name) {
     for (const MiniGamePlay& p : plays())
         if (applies(p, episode, name)) return true;
     return false;
+}
+
+std::set<std::string> miniGameItems(const std::string& episode, const std::string& name) {
+    for (const MiniGamePlay& p : plays())
+        if (applies(p, episode, name)) return p.takes;
+    return {};
 }
 
 std::optional<std::vector<std::string>> playMiniGame(MainScene& scene, eng::Node* root, const std::string& name,

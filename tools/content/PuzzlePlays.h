@@ -10,6 +10,7 @@
 #pragma once
 
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -32,6 +33,9 @@ std::optional<std::vector<std::string>> playMiniGame(MainScene& scene, eng::Node
 
 // True when there is a solver of the rules of the episode's mini-game of that name.
 bool hasMiniGamePlay(const std::string& episode, const std::string& name);
+// The items whose selection that mini-game's code looks for (to take them); with any other item selected
+// it does the same.
+std::set<std::string> miniGameItems(const std::string& episode, const std::string& name);
 
 // A driver command that taps `node`: by name when the name finds this very node and nothing covers its
 // centre, else at a point of it that a touch reaches (its centre when nothing of it can be reached).
