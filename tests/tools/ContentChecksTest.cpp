@@ -11,6 +11,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/scene/Stage.h"
+#include "engine/ui/TableView.h"
 #include "game/room/MainScene.h"
 #include "tests/tools/ToolTestSupport.h"
 #include "tools/content/ContentBuild.h"
@@ -18,6 +19,7 @@
 #include "tools/content/EpisodeData.h"
 #include "tools/content/EpisodeSolver.h"
 #include "tools/content/GameSession.h"
+#include "tools/content/ItemBarTap.h"
 #include "tools/content/PuzzlePlays.h"
 
 namespace {
@@ -293,6 +295,36 @@ protected:
 
     std::unique_ptr<tools::GameSession> session_;
 };
+
+// A bag far longer than the bar's four boxes: each box is brought into view and tapped as a player
+// does (a tap outside the bar's view selects nothing), and the bar goes back to where it stood.
+TEST_F(HalloweenPlay, EveryBoxOfALongBarIsDraggedIntoViewTappedAndTheBarGoesBack) {
+    // No two neighbours combine: tapping the next box with one selected only selects it.
+    const std::vector<std::string> items = {
+        "s04_p03_knife_i.png", "s04_study_key_i.png", "s02_p03_match_i.png", "s02_p03_card_i.png",
+        "s01_p03_skullA_i.png", "s01_p07_skullC_i.png", "s00_well_key_i.png", "s01_p05_broom_i.png",
+        "s01_p05_bean_i.png", "s00_p03_yumao_i.png", "s01_p08_skullB_i.png", "s00_p04_candyA_i.png",
+        "s00_p07_candy_i.png", "s00_p07_key_i.png"};
+    for (const std::string& item : items) give(item);
+    eng::TableView* bar = session_->episode()->getTableView();
+    ASSERT_NE(bar, nullptr);
+    const eng::Vec2 start = bar->getInnerContainerPosition();
+    // Last first, so the longest drags come when the bar stands at its start; then back along it.
+    std::vector<std::size_t> order;
+    for (std::size_t i = items.size(); i-- > 0;) order.push_back(i);
+    for (std::size_t i = 1; i < items.size(); ++i) order.push_back(i);
+    bool dragged = false;
+    for (const std::size_t i : order) {
+        const tools::ItemBarTap tap = tools::ItemBarTap::of(bar, i);
+        dragged |= !tap.back.empty();
+        for (const std::string& line : tap.tap) command(line);
+        EXPECT_EQ(session_->episode()->getUsingItemName(), items[i]) << "box " << i;
+        for (const std::string& line : tap.back) command(line);
+        EXPECT_EQ(bar->getInnerContainerPosition().x, start.x) << "box " << i;
+    }
+    EXPECT_TRUE(dragged) << "fourteen items do not fit the bar's view";
+    EXPECT_EQ(tools::ItemBarTap::of(bar, 0).tap, (std::vector<std::string>{"item 0"})) << "the first box shows as it is";
+}
 
 TEST_F(HalloweenPlay, TheMatchTouchedToTheStandLightsTheCandlesAndTheirScriptShowsTheLitAltar) {
     EXPECT_TRUE(tools::hasMiniGamePlay("Halloween", "s03_p05"));

@@ -14,6 +14,7 @@
 #include "engine/ui/Widget.h"
 #include "game/data/JSONNode.h"
 #include "game/room/MainScene.h"
+#include "tools/content/ItemBarTap.h"
 #include "tools/content/ItemSelection.h"
 #include "tools/content/PuzzlePlays.h"
 #include "tools/content/SceneIndex.h"
@@ -54,7 +55,7 @@ struct Move {
     // A widget that game code gave a tap handler of its own (a dialogue panel, a bell): tapped again and
     // again, up to kRepeats times, until something is saved or what can be tapped changes.
     bool repeat = false;
-    // Run once the game is idle after `commands`: the item bar scrolled back to its first page.
+    // Run once the game is idle after `commands`: the item bar dragged back to where it stood.
     std::vector<std::string> then;
     // Run first: the taps of the bar that select the item the move is made with (see selectionMoves).
     std::vector<std::string> select;
@@ -535,9 +536,8 @@ private:
     }
 
     // The selections a move can be made with, and how: the item selected now, then each other item the
-    // bar can select from there without combining two, with the taps of the bar that get there (an item
-    // beyond the boxes the bar shows is tapped as a player does: the bar swiped to its last page first,
-    // and back after).
+    // bar can select from there without combining two, with the taps of the bar that get there (a box
+    // out of the bar's view is tapped as a player does: the bar dragged until it shows, and back after).
     struct Choice {
         std::string item;
         std::vector<std::string> taps;
@@ -554,19 +554,12 @@ private:
             Choice c{item, {}};
             for (const std::string& hop : *path) {
                 const std::size_t i = static_cast<std::size_t>(std::find(bag.begin(), bag.end(), hop) - bag.begin());
-                for (const std::string& line : barTap(bar, i, true)) c.taps.push_back(line);
+                const ItemBarTap hopTap = ItemBarTap::of(bar, i);
+                c.taps.insert(c.taps.end(), hopTap.tap.begin(), hopTap.tap.end());
+                c.taps.insert(c.taps.end(), hopTap.back.begin(), hopTap.back.end());
             }
             out.push_back(std::move(c));
         }
-        return out;
-    }
-
-    // The commands that tap box `i` of the bar; `back`: the bar scrolled back to its first page after.
-    static std::vector<std::string> barTap(eng::TableView* bar, std::size_t i, bool back) {
-        const std::string tap = "item " + std::to_string(i);
-        if (!bar || bar->cellAtIndex(i)) return {tap};
-        std::vector<std::string> out{"drag item_panel 0 1260", "wait 1", tap};
-        if (back) out.insert(out.end(), {"drag item_panel 750 1260", "wait 1"});
         return out;
     }
 
@@ -692,8 +685,9 @@ private:
             return static_cast<std::size_t>(std::find(bag.begin(), bag.end(), item) - bag.begin());
         };
         auto barMove = [&](const std::string& what, const Choice& c, const std::string& tapped) {
-            Move move{describe("tap item " + tapped + " in the bar", what), barTap(bar, indexOf(tapped), false)};
-            if (move.commands.size() > 1) move.then = {"drag item_panel 750 1260", "wait 1"};
+            const ItemBarTap barTap = ItemBarTap::of(bar, indexOf(tapped));
+            Move move{describe("tap item " + tapped + " in the bar", what), barTap.tap};
+            move.then = barTap.back;
             move.select = c.taps;
             move.selected = c.item;
             moves.push_back(std::move(move));
@@ -728,32 +722,41 @@ private:
         for (std::size_t k = 0; k < moves.size(); ++k) {
             Move move = moves[k];
             restoreTo(id);
-            const std::set<std::string> before = move.repeat ? tappables() : std::set<std::string>();
-            perform(move);
-            ++moves_;
+            std::optional<Capture> after = make(states_[id].capture, move, moves);
             current_ = -1;
-            MainScene* m = session_.episode();
-            if (!m) continue;
-            Capture after = session_.capture();
-            noteShown(*m);  // also when the state is known: what shows may differ in what the key leaves out
-            if (move.repeat && keyOf(after) == keyOf(states_[id].capture)) {
-                // Nothing saved, but something new can be tapped (a dialogue showed a way on): that tap,
-                // after the same taps, is a move of its own, since a restart would not show it.
-                for (Move& next : movesHere(false))
-                    if (!before.count(next.what) && !next.repeat) {
-                        Move chained{move.what + ", then " + next.what, move.commands, false};
-                        for (const std::string& c : next.select) chained.commands.push_back(c);
-                        for (const std::string& c : next.commands) chained.commands.push_back(c);
-                        moves.push_back(std::move(chained));
-                    }
-                continue;
-            }
-            for (Move& other : othersToMake(move, after)) moves.push_back(std::move(other));
-            noteUse(states_[id].capture, after, move);
-            const int to = addState(std::move(after), id, move, states_[id].depth + 1);
+            if (!after) continue;
+            const int to = addState(std::move(*after), id, move, states_[id].depth + 1);
             if (to != id) edges_[id].push_back(to);
             if (to == static_cast<int>(states_.size()) - 1) current_ = to;  // the game now stands in the new state
         }
+    }
+
+    // Makes `move` in the game, which stands in the state `from`, and reads back the state it leads to.
+    // Nothing when it leads to no state: the episode scene is gone, or the taps of a handler widget saved
+    // nothing but made something new tappable (a dialogue showed a way on); that tap, after the same
+    // taps, then joins `moves` as a move of its own, since a restart would not show it. The main search
+    // and the searches from behind a move both go through here, so they see the same moves.
+    std::optional<Capture> make(const Capture& from, Move& move, std::vector<Move>& moves) {
+        const std::set<std::string> before = move.repeat ? tappables() : std::set<std::string>();
+        perform(move);
+        ++moves_;
+        MainScene* m = session_.episode();
+        if (!m) return std::nullopt;
+        Capture after = session_.capture();
+        noteShown(*m);  // also when the state is known: what shows may differ in what the key leaves out
+        if (move.repeat && keyOf(after) == keyOf(from)) {
+            for (Move& next : movesHere(false))
+                if (!before.count(next.what) && !next.repeat) {
+                    Move chained{move.what + ", then " + next.what, move.commands, false};
+                    for (const std::string& c : next.select) chained.commands.push_back(c);
+                    for (const std::string& c : next.commands) chained.commands.push_back(c);
+                    moves.push_back(std::move(chained));
+                }
+            return std::nullopt;
+        }
+        for (Move& other : othersToMake(move, after)) moves.push_back(std::move(other));
+        noteUse(from, after, move);
+        return after;
     }
 
     // Of the moves `move` stands for, those that lead elsewhere than it did: the same taps leave the same
@@ -910,15 +913,10 @@ private:
             for (std::size_t k = 0; k < moves.size(); ++k) {
                 Move move = moves[k];
                 restoreCapture(captures[item.id]);
-                perform(move);
-                ++moves_;
-                MainScene* m = session_.episode();
-                if (!m) continue;
-                Capture after = session_.capture();
-                noteShown(*m);
-                for (Move& other : othersToMake(move, after)) moves.push_back(std::move(other));
-                noteUse(captures[item.id], after, move);
-                if (isEnding(*m, after)) return reached(item.id);
+                std::optional<Capture> made = make(captures[item.id], move, moves);
+                if (!made) continue;
+                Capture after = std::move(*made);
+                if (isEnding(*session_.episode(), after)) return reached(item.id);
                 const std::string key = keyOf(after);
                 if (auto known = index_.find(key); (known != index_.end() && good[known->second]) || goodKeys_.count(key))
                     return reached(item.id);
