@@ -216,6 +216,19 @@ private:
         move.select.clear();
         MainScene* before = session_.episode();
         const Opened treesBefore = openedNow(before);
+        // What a mini-game shuffles comes from the random source (see GameSession): seeded before every
+        // move, and the seed written into a move that opens a mini-game, so that the walkthrough shuffles
+        // as the search did.
+        const std::string seed = "seed " + std::to_string(GameSession::kRandomSeed);
+        session_.run(seed);
+        const std::size_t seedAt = move.commands.size();
+        auto keepSeedWhenAMiniGameOpened = [&] {
+            for (const auto& tree : openedNow(session_.episode()))
+                if (!treesBefore.count(tree) && miniGames_.count(tree.second)) {
+                    move.commands.insert(move.commands.begin() + static_cast<std::ptrdiff_t>(seedAt), seed);
+                    return;
+                }
+        };
         if (move.repeat) {
             const std::string key = keyOf(session_.capture());
             const std::set<std::string> tappable = tappables();
@@ -225,6 +238,7 @@ private:
                 settle(move, treesBefore);
                 if (!session_.episode() || keyOf(session_.capture()) != key || tappables() != tappable) break;
             }
+            keepSeedWhenAMiniGameOpened();
             return;
         }
         for (const std::string& c : commands) {
@@ -237,6 +251,7 @@ private:
             move.commands.push_back(c);
         }
         move.then.clear();
+        keepSeedWhenAMiniGameOpened();
     }
 
     // What can be tapped now: the visible clickable nodes and the handler widgets of the open trees.

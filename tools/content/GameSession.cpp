@@ -3,6 +3,7 @@
 #include "tools/content/GameSession.h"
 
 #include "engine/app/MainLoop.h"
+#include "engine/platform/RandomSource.h"
 #include "engine/scene/Stage.h"
 #include "engine/services/FileSystem.h"
 #include "engine/ui/TouchDispatcher.h"
@@ -83,7 +84,10 @@ void GameSession::restore(const Capture& c) {
     if (!m) return;
     if (!c.selection.empty()) m->useItem(c.selection);
     for (const OpenTree& t : c.trees) {
-        if (t.miniGame) m->initMiniGame(t.name);
+        if (t.miniGame) {
+            eng::RandomSource::seed(kRandomSeed);
+            m->initMiniGame(t.name);
+        }
         else m->popNode(t.name);
         if (t.itemPop) m->setItemPoping(true);
     }

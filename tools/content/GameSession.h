@@ -10,6 +10,10 @@
 //    the trees open in the room view; restore() rebuilds the episode scene from such a capture: the store
 //    gets those keys, a fresh episode scene reads them as at a restart, the item is selected again and the
 //    trees are opened again as their scripts open them.
+//  - What a mini-game shuffles comes from the platform's random source: restore() seeds it with
+//    kRandomSeed before it opens a mini-game again, and a tool seeds it so (`seed` in the driver) before
+//    each move, so a shuffle comes out the same when a move opens the game, when a restore opens it
+//    again and when the walkthrough is replayed.
 #pragma once
 
 #include <map>
@@ -47,6 +51,8 @@ struct Capture {
 
 class GameSession {
 public:
+    static constexpr int kRandomSeed = 0;
+
     // `resourceRoot` holds res/<episode>/ and lobby/; `miniGames` are the scene names scripts open with
     // "minigame" (how a tree is opened again on restore).
     GameSession(std::string episode, std::string resourceRoot, EpisodeData data, std::set<std::string> miniGames);

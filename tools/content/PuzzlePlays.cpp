@@ -17,8 +17,10 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/TouchDispatcher.h"
 #include "game/episodes/halloween/Halloween.h"
+#include "game/episodes/hanabi/Hanabi.h"
 #include "game/room/MainScene.h"
 #include "hosts/headless/NodeQuery.h"
+#include "tools/content/FloodRecolouring.h"
 
 namespace tools {
 
@@ -29,6 +31,12 @@ bool receives(eng::Node* root, eng::Vec2 world, eng::Node* node) {
     for (eng::Node* n = eng::TouchDispatcher::findTarget(root, world); n; n = n->getParent())
         if (n == node) return true;
     return false;
+}
+
+std::string tapAt(eng::Vec2 at) {
+    char buf[96];
+    std::snprintf(buf, sizeof buf, "tap-at %.1f %.1f", at.x, at.y);
+    return buf;
 }
 }  // namespace
 
@@ -52,9 +60,7 @@ std::string tapCommand(eng::Node* node) {
     if (at.x == centre.x && at.y == centre.y && running && !node->getName().empty() &&
         glim::driver::resolveNode(running, node->getName()) == node)
         return "tap " + node->getName();
-    char buf[96];
-    std::snprintf(buf, sizeof buf, "tap-at %.1f %.1f", at.x, at.y);
-    return buf;
+    return tapAt(at);
 }
 
 namespace {
@@ -164,7 +170,7 @@ namespace {
 
 // The four-wheel click puzzle of the room engine: wheel w has states[w] states, tap area r turns two
 // wheels one state on; solved when every wheel is at 0.
-std::optional<std::vector<std::string>> playWheels(MainScene& scene, eng::Node* root) {
+std::optional<std::vector<std::string>> playWheels(MainScene& scene, eng::Node* root, std::string&) {
     static const int states[4] = {1, 6, 8, 12};
     static const int links[4][2] = {{1, 2}, {1, 2}, {2, 3}, {1, 3}};
     const std::string code = scene.getTempPWD();
@@ -229,7 +235,7 @@ std::optional<std::vector<int>> tapRunTo(const std::string& code, const std::str
 // Sleepy2019's three-bell melody lock: bell 1 is an item that is put on the panel first (tapping the
 // panel with it selected); then the bells are rung so that the run of notes becomes the melody. A run
 // survives while it occurs somewhere in the melody and is cleared by the note that makes it occur nowhere.
-std::optional<std::vector<std::string>> playBells(MainScene& scene, eng::Node* root) {
+std::optional<std::vector<std::string>> playBells(MainScene& scene, eng::Node* root, std::string&) {
     static const std::string melody = "0212001";
     eng::Node* panel = root->findByName("game_panel");
     if (!panel) return std::nullopt;
@@ -253,7 +259,7 @@ std::optional<std::vector<std::string>> playBells(MainScene& scene, eng::Node* r
 
 // Halloween's altar candles "s03_p05": the match, selected, touched to the candles' stand lights them one
 // after another; the scene's final script runs once the match has gone out.
-std::optional<std::vector<std::string>> playCandles(MainScene& scene, eng::Node* root) {
+std::optional<std::vector<std::string>> playCandles(MainScene& scene, eng::Node* root, std::string&) {
     eng::Node* game = root->findByName("game_panel");
     auto* stand = dynamic_cast<eng::Widget*>(game ? game->findByName("use_s02_p03_match_i") : nullptr);
     if (!stand || !stand->isVisibleInTree() || !stand->isTouchEnabled()) return std::nullopt;
@@ -265,7 +271,7 @@ std::optional<std::vector<std::string>> playCandles(MainScene& scene, eng::Node*
 // Halloween's balance lock "s02_p05_lock": the feather is laid on the right pan first (tapping it with the
 // feather selected), then the pans are tapped so that the run of sides (left 0, right 1) becomes the code;
 // the run follows the rule of every sequence lock.
-std::optional<std::vector<std::string>> playBalance(MainScene& scene, eng::Node* root) {
+std::optional<std::vector<std::string>> playBalance(MainScene& scene, eng::Node* root, std::string&) {
     eng::Node* game = root->findByName("game_panel");
     if (!game) return std::nullopt;
     eng::Widget* pans[2];
@@ -295,7 +301,7 @@ std::optional<std::vector<std::string>> playBalance(MainScene& scene, eng::Node*
 // empty slot, and once the three skulls stand there, a tap picks a skull up and the next one puts it down,
 // swapping it with whatever that slot holds, until the row reads the solution. The tap's slot is the
 // shelf's column under it, so each tap is at a slot's centre.
-std::optional<std::vector<std::string>> playSkulls(MainScene& scene, eng::Node* root) {
+std::optional<std::vector<std::string>> playSkulls(MainScene& scene, eng::Node* root, std::string&) {
     auto* halloween = dynamic_cast<Halloween*>(&scene);
     auto* shelf = dynamic_cast<eng::Widget*>(root->findByName("game_panel"));
     if (!halloween || !shelf || !shelf->isTouchEnabled()) return std::nullopt;
@@ -304,10 +310,7 @@ std::optional<std::vector<std::string>> playSkulls(MainScene& scene, eng::Node* 
         if (!(slots[c] = shelf->getChildByName("skull" + std::to_string(c)))) return std::nullopt;
     auto tapSlot = [&](int c) {
         const eng::Size s = slots[c]->getContentSize();
-        const eng::Vec2 at = slots[c]->convertToWorldSpace({s.width / 2, s.height / 2});
-        char buf[96];
-        std::snprintf(buf, sizeof buf, "tap-at %.1f %.1f", at.x, at.y);
-        return std::string(buf);
+        return tapAt(slots[c]->convertToWorldSpace({s.width / 2, s.height / 2}));
     };
     const std::string goal = Halloween::kSkullSolution;
     std::string row = scene.getTempPWD();
@@ -353,10 +356,122 @@ std::optional<std::vector<std::string>> playSkulls(MainScene& scene, eng::Node* 
     return taps;
 }
 
+// Positions the fish search may try before it gives up: the fresh board takes some 60 000.
+constexpr std::size_t kFishPositions = 400000;
+
+// Hanabi's fish game "s06_p03_game": a tap on a fish selects its group (the fish of its kind connected to
+// it) for free, and a tap on a fish beside the selected group turns the group to that fish's kind for a
+// move; every fish of the winning kind runs the board's script, and out of moves the board starts again.
+// The play is the fewest such moves within the moves left, searched from the board as it stands (a tap on
+// a fish of the group, then one on the fish beside it); a group already selected is let go first, by a
+// tap on it, which costs nothing.
+std::optional<std::vector<std::string>> playFish(MainScene& scene, eng::Node* root, std::string& note) {
+    auto* hanabi = dynamic_cast<Hanabi*>(&scene);
+    auto* board = dynamic_cast<eng::Widget*>(root->findByName("game_panel"));
+    // A won board takes no more taps.
+    if (!hanabi || !board || !board->isTouchEnabled()) return std::nullopt;
+    std::vector<FishBlock*> fish;
+    for (FishBlock* f : hanabi->getAllFish())
+        if (f->getGamePanel() == board) fish.push_back(f);
+    if (fish.empty()) return std::nullopt;
+    std::vector<int> kinds;
+    std::vector<std::vector<std::size_t>> neighbours(fish.size());
+    for (std::size_t a = 0; a < fish.size(); ++a) {
+        kinds.push_back(fish[a]->kind);
+        for (std::size_t b = 0; b < fish.size(); ++b)
+            if (a != b && Hanabi::fishTouch(fish[a], fish[b])) neighbours[a].push_back(b);
+    }
+    const int left = hanabi->getFishGameClickTime();
+    // The solver opens the same fresh board in state after state: each board is searched once.
+    struct Found {
+        std::optional<std::vector<Recolouring>> moves;
+        bool exhausted = false;
+    };
+    static std::map<std::vector<int>, Found> searched;
+    std::vector<int> layout{left};  // the moves left, then each fish's cell and kind
+    for (const FishBlock* f : fish)
+        layout.insert(layout.end(), {static_cast<int>(f->getPos().x), static_cast<int>(f->getPos().y), f->kind});
+    auto [it, fresh] = searched.try_emplace(layout);
+    if (fresh) it->second.moves = recolourInto(kinds, neighbours, Hanabi::kFishWinningKind, left, kFishPositions, it->second.exhausted);
+    const auto& [moves, exhausted] = it->second;
+    if (!moves) {
+        note = "the fish game " + scene.getS_UDName() + " " + root->getName() + ": " +
+               (exhausted ? "no recolouring turns every fish into kind " + std::to_string(Hanabi::kFishWinningKind) +
+                                " within the " + std::to_string(left) + " moves left"
+                          : "the search for the recolouring gave up");
+        return std::nullopt;
+    }
+    std::vector<std::string> taps;
+    if (hanabi->getFishSelectedType() != -1)
+        for (FishBlock* f : hanabi->getSelectedFish())
+            if (f->getState()) {
+                taps.push_back(tapCommand(f));
+                break;
+            }
+    // Every fish of the winning kind already: selecting a group and letting it go checks for the win.
+    if (moves->empty()) taps.insert(taps.end(), 2, tapCommand(fish.front()));
+    for (const Recolouring& m : *moves) {
+        taps.push_back(tapCommand(fish[m.group]));
+        taps.push_back(tapCommand(fish[m.beside]));
+    }
+    return taps;
+}
+
+// Hanabi's sliding picture "s09_p01_game": blocks shuffled over the cells of a grid (the shuffle comes
+// from the platform's random source); a block dragged near another's resting place swaps with it, the
+// other moving into the cell the dragged one left, and letting go with every block home runs the board's
+// script. The play puts the blocks home cell by cell, one drag each: a touch on the block, one move
+// straight onto its cell's centre (so that no block is passed over on the way) and the touch lifted
+// there. When every block is home already (a shuffle can start whole), a tap on a block is the letting
+// go that runs the script; once it has run, the tap changes nothing.
+std::optional<std::vector<std::string>> playPicture(MainScene&, eng::Node* root, std::string&) {
+    auto* board = dynamic_cast<eng::Panel*>(root->findByName("game_panel"));
+    if (!board) return std::nullopt;
+    std::map<std::string, std::string> occupant;  // cell -> the block resting there
+    std::map<std::string, eng::Vec2> centre;      // cell -> its centre in the world
+    for (eng::Node* n : board->getChildren()) {
+        auto* block = dynamic_cast<MiniGameBlock*>(n);
+        if (!block || block->getGamePanel() != board) continue;
+        occupant[block->getPlacedName()] = block->getBlockName();
+        centre[block->getPlacedName()] = board->convertToWorldSpace(block->getOriginPos());
+    }
+    if (occupant.empty()) return std::nullopt;
+    std::map<std::string, std::string> standsIn;  // block -> its cell
+    for (const auto& [cell, block] : occupant) {
+        if (!centre.count(block)) return std::nullopt;  // a block whose home is no cell of the board
+        standsIn[block] = cell;
+    }
+    auto point = [](eng::Vec2 p) {
+        char buf[64];
+        std::snprintf(buf, sizeof buf, " %.1f %.1f", p.x, p.y);
+        return std::string(buf);
+    };
+    std::vector<std::string> taps;
+    for (const auto& [cell, at] : centre) {
+        if (occupant[cell] == cell) continue;
+        const std::string from = standsIn[cell], displaced = occupant[cell];
+        taps.push_back("touch game_panel began" + point(centre[from]));
+        taps.push_back("touch game_panel moved" + point(at));
+        taps.push_back("touch game_panel ended" + point(at));
+        occupant[from] = displaced;
+        standsIn[displaced] = from;
+        occupant[cell] = cell;
+        standsIn[cell] = cell;
+    }
+    if (taps.empty()) taps.push_back(tapAt(centre.begin()->second));
+    return taps;
+}
+
+// NewYear2019's turning figure "s03_p08": a tap turns it a quarter, and nothing is saved or read of its
+// turn: there is nothing to solve, so there is no move to offer (and no note: the game has been played
+// by its rules). Its close button takes the player out as in every close-up.
+std::optional<std::vector<std::string>> playFigure(MainScene&, eng::Node*, std::string&) { return std::nullopt; }
+
 struct MiniGamePlay {
     const char* episode;  // "" for the room engine's own mini-games
     const char* name;
-    std::optional<std::vector<std::string>> (*play)(MainScene&, eng::Node*);
+    // The play from what the game shows; `note` says why there is none when the play had to give up.
+    std::optional<std::vector<std::string>> (*play)(MainScene&, eng::Node*, std::string& note);
     std::set<std::string> takes;  // the items the mini-game's code looks for in the selection
 };
 
@@ -367,6 +482,9 @@ const std::vector<MiniGamePlay>& plays() {
         {"Halloween", "s03_p05", &playCandles, {"s02_p03_match_i.png"}},
         {"Halloween", "s02_p05_lock", &playBalance, {"s00_p03_yumao_i.png"}},
         {"Halloween", "s03_p07_game", &playSkulls, {"s01_p03_skullA_i.png", "s01_p08_skullB_i.png", "s01_p07_skullC_i.png"}},
+        {"Hanabi", "s06_p03_game", &playFish, {}},
+        {"Hanabi", "s09_p01_game", &playPicture, {}},
+        {"NewYear2019", "s03_p08", &playFigure, {}},
     };
     return table;
 }
@@ -392,7 +510,7 @@ std::set<std::string> miniGameItems(const std::string& episode, const std::strin
 std::optional<std::vector<std::string>> playMiniGame(MainScene& scene, eng::Node* root, const std::string& name,
                                                      std::string& note) {
     for (const MiniGamePlay& p : plays())
-        if (applies(p, scene.getS_UDName(), name)) return p.play(scene, root);
+        if (applies(p, scene.getS_UDName(), name)) return p.play(scene, root, note);
     note = "no solver knows the rules of the mini-game " + name + "; only its tappable nodes were tried";
     return std::nullopt;
 }

@@ -14,6 +14,7 @@
 #include "engine/ui/ImageView.h"
 #include "engine/ui/TouchDispatcher.h"
 #include "game/episodes/EpisodeFixture.h"
+#include "game/episodes/MiniGameScenes.h"
 #include "game/episodes/hanabi/Hanabi.h"
 
 namespace episodetest {
@@ -22,8 +23,8 @@ namespace {
 using Cell = std::pair<int, int>;  // column, row
 using Cells = std::set<Cell>;
 
-constexpr const char* kFishPrize = "s06_p03_prize_i.png";
-constexpr const char* kPicturePrize = "s09_p01_prize_i.png";
+using minigamescenes::kFishPrize;
+using minigamescenes::kPicturePrize;
 
 std::size_t count(const std::string& text, const std::string& what) {
     std::size_t n = 0;
@@ -35,19 +36,8 @@ class FishGameTest : public EpisodeTest {
 public:
     void SetUp() override {
         EpisodeTest::SetUp();
-        std::vector<std::string> frames = {"img/game_fish_dot_0.png", "img/game_fish_dot_1.png"};
-        for (int kind = 0; kind < 5; ++kind)
-            for (int look = 0; look < 2; ++look)
-                frames.push_back("img/game_fish_" + std::to_string(kind) + "_" + std::to_string(look) + ".png");
-        loadFrames(frames);
-        // The board fills the lower part of the screen, the dots and the buttons sit above it, all clear of
-        // the item bar.
-        write("s06_p03_game.csb",
-              room("s06_p03_game").add(
-                  panel("fish_container", 750, 1000).pos(0, 0).add(
-                      panel("game_panel", 700, 640).pos(25, 200).script(std::string(R"({"item":[")") + kFishPrize + "\"]}"),
-                      panel("life_panel", 420, 50).pos(100, 900), button("reset_btn").pos(650, 930)),
-                  button("btn_close").pos(650, 1040)));
+        loadFrames(minigamescenes::fishFrames());
+        write("s06_p03_game.csb", minigamescenes::fishGame());
     }
     Hanabi* open() {
         Hanabi* h = startEpisode<Hanabi>();
@@ -296,15 +286,8 @@ class PicturePuzzleTest : public EpisodeTest {
 public:
     void SetUp() override {
         EpisodeTest::SetUp();
-        std::vector<std::string> frames;
-        for (int c = 0; c < 3; ++c)
-            for (int r = 0; r < 3; ++r) frames.push_back("img/items/puzzle_a_" + std::to_string(c) + std::to_string(r) + ".png");
-        loadFrames(frames);
-        // Cells of 250 x 250 in a board of 750 x 750 above the bottom edge.
-        write("s09_p01_game.csb",
-              room("s09_p01_game").add(
-                  panel("game_panel", 750, 750).pos(0, 150).script(std::string(R"({"item":[")") + kPicturePrize + "\"]}"),
-                  button("btn_close").pos(650, 1000)));
+        loadFrames(minigamescenes::pictureFrames());
+        write("s09_p01_game.csb", minigamescenes::picturePuzzle());
     }
     void TearDown() override {
         eng::RandomSource::reseedFromSystem();

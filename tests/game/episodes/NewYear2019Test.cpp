@@ -9,6 +9,7 @@
 #include "engine/services/AudioEngine.h"
 #include "engine/ui/Panel.h"
 #include "game/episodes/EpisodeFixture.h"
+#include "game/episodes/MiniGameScenes.h"
 #include "game/episodes/newyear2019/NewYear2019.h"
 
 namespace episodetest {
@@ -142,13 +143,8 @@ class FigureTest : public EpisodeTest {
 public:
     void SetUp() override {
         EpisodeTest::SetUp();
-        loadFrames({"img/items/s03_p08_damoluo0.png", "img/items/s03_p08_damoluo1.png", "img/items/s03_p08_damoluo2.png",
-                    "img/items/s03_p08_damoluo3.png"});
-        // The figure also carries a script, which the turning replaces.
-        write("s03_p08.csb",
-              room("s03_p08").add(clickPanel().add(SceneNode("Panel", "s03_p08_damo_luo").size(200, 300).pos(275, 500)
-                                                       .script(R"({"params":["s03_p08_touched"]})")),
-                                  button("btn_close").pos(650, 1000)));
+        loadFrames(minigamescenes::figureFrames());
+        write("s03_p08.csb", minigamescenes::turningFigure());
     }
     eng::Panel* figure() { return dynamic_cast<eng::Panel*>(find("s03_p08_damo_luo")); }
 };
