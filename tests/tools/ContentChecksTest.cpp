@@ -230,6 +230,49 @@ TEST(Solve, AnItemNeverGivenMakesTheEndingUnreachableAndTheChainBehindItIsNamed)
     EXPECT_FALSE(fs::exists(copy.scratch("walk.txt"))) << "no walkthrough without an ending";
 }
 
+// A lock that took its code takes no more input until its close-up is opened again, and a lock opened
+// again shows what was last entered in it while the game runs: a restore must leave both so, or the
+// search plays a lock that the game, replaying the walkthrough, shows otherwise. Testbed's keypad does
+// not hide itself.
+TEST(GameSession, ALockThatTookItsCodeStaysShutThroughARestoreAndShowsItsInputWhenOpenedAgain) {
+    const tools::ContentFolder folder = tools::ContentFolder::read((kContent / "Testbed").string());
+    std::string error;
+    auto resources = tools::builtResources(kContent.string(), "Testbed", "", error);
+    ASSERT_TRUE(resources) << error;
+    tools::GameSession session("Testbed", *resources, tools::EpisodeData::of(folder), tools::miniGameNames(folder));
+    ASSERT_TRUE(session.start(error)) << error;
+    session.run("tap Button_1");
+    session.run("wait 0.2");
+    ASSERT_NE(session.episode(), nullptr);
+    // the first-run dialogue and the help page, read
+    auto shown = [&](const char* name) { return session.run(std::string("node ") + name)["node"].value("visibleInTree", false); };
+    for (int i = 0; i < 64 && shown("newbie_panel"); ++i) session.run("tap newbie_panel");
+    if (shown("help_panel")) session.run("tap help_panel");
+    session.run("pop s01_p01");
+    auto lock = [&] { return tools::playCodeLock(*session.episode(), session.episode()->openTrees().back().first); };
+    const auto code = lock();
+    ASSERT_TRUE(code);
+    for (const std::string& tap : *code) EXPECT_TRUE(session.run(tap).value("ok", false)) << tap;
+    EXPECT_FALSE(lock()) << "the lock took its code";
+    const tools::Capture taken = session.capture();
+    EXPECT_EQ(taken.locksTaken, std::set<std::string>{"s01_p01"});
+
+    session.restore(taken);
+    EXPECT_FALSE(lock()) << "still shut after a restore";
+    tools::Capture reopened = taken;
+    reopened.locksTaken.clear();
+    session.restore(reopened);  // as closing and opening it again leaves it
+    EXPECT_TRUE(lock()) << "opened anew, the lock takes input again";
+    EXPECT_EQ(session.episode()->getTempPWD(), "2413") << "and shows what was entered, as the running game does";
+
+    // A lock of the room itself (the keypad's scene shown as a room) shows its input again too.
+    session.run("scene s01_p01");
+    session.run("tap key0");
+    ASSERT_EQ(session.episode()->getTempPWD(), "3413");
+    session.restore(session.capture());
+    EXPECT_EQ(session.episode()->getTempPWD(), "3413");
+}
+
 // A fresh Halloween session in its first room, as the solver starts it, to play one mini-game in.
 class HalloweenPlay : public ::testing::Test {
 protected:

@@ -360,6 +360,7 @@ private:
         nlohmann::json trees = nlohmann::json::array();
         for (const OpenTree& t : c.trees) trees.push_back(t.name + (t.itemPop ? "*" : ""));
         key[" trees"] = trees;
+        if (!c.locksTaken.empty()) key[" locks taken"] = std::vector<std::string>(c.locksTaken.begin(), c.locksTaken.end());
         return key.dump();
     }
 

@@ -1,8 +1,9 @@
 // EpisodeSolver: a search over the states an episode can reach, played on the real game: breadth first,
 // and progress first for an episode too large for that.
 //
-// A state is what the game keeps: the saved progress (every store key of the episode), the selected item
-// and the close-ups open in the room view; left out is what cannot change what the player can do (key
+// A state is what the game keeps: the saved progress (every store key of the episode), the selected item,
+// the close-ups open in the room view and the shown code locks among them that took their code in this
+// opening; left out is what cannot change what the player can do (key
 // order inside the saved objects, trigger counts above the highest threshold any script tests, stored
 // visibility equal to the scene file's, and the visibility of nodes no touch can reach). From a
 // state the search tries what a player can do: tap each visible clickable node, tap each item of the bar

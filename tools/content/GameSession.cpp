@@ -7,12 +7,30 @@
 #include "engine/scene/Stage.h"
 #include "engine/services/FileSystem.h"
 #include "engine/ui/TouchDispatcher.h"
+#include "engine/ui/Widget.h"
+#include "game/data/JSONNode.h"
 #include "game/episodes/Episodes.h"
 #include "game/room/MainScene.h"
 #include "hosts/headless/Driver.h"
 #include "hosts/headless/HeadlessHost.h"
 
 namespace tools {
+
+namespace {
+
+// The code lock of a tree while it is shown (a hidden one takes no input, taken or not).
+eng::Widget* codeLockOf(eng::Node* root) {
+    auto* lock = dynamic_cast<eng::Widget*>(root ? root->findByName("code_panel") : nullptr);
+    return lock && lock->isVisibleInTree() ? lock : nullptr;
+}
+
+// A lock takes no input once it has taken its code; setting it up (each opening) lets it take input.
+bool lockTaken(eng::Node* root) {
+    eng::Widget* lock = codeLockOf(root);
+    return lock && !lock->isTouchEnabled();
+}
+
+}  // namespace
 
 GameSession::GameSession(std::string episode, std::string resourceRoot, EpisodeData data, std::set<std::string> miniGames)
     : episode_(std::move(episode)), resourceRoot_(std::move(resourceRoot)), data_(std::move(data)), miniGames_(std::move(miniGames)) {}
@@ -55,11 +73,14 @@ Capture GameSession::capture() const {
             if (auto v = store_->lookup(key)) c.progress[key] = *v;
     if (MainScene* m = episode()) {
         c.selection = m->getUsingItemName();
+        if (JSONNode* inputs = m->getPwdInputs()) c.lockInputs = inputs->str();
         const auto trees = m->openTrees();
         for (std::size_t i = 1; i < trees.size(); ++i) {
             OpenTree t{trees[i].second, miniGames_.count(trees[i].second) > 0, false};
             c.trees.push_back(t);
         }
+        for (const auto& [root, name] : trees)
+            if (lockTaken(root)) c.locksTaken.insert(name);
         if (m->getItemPoping() && !c.trees.empty()) {
             // the item's close-up is the one the flag belongs to; it was opened over the others
             c.trees.back().itemPop = true;
@@ -82,6 +103,13 @@ void GameSession::restore(const Capture& c) {
     session_->loop().stepFrames(1);
     MainScene* m = episode();
     if (!m) return;
+    if (!c.lockInputs.empty()) {
+        m->setPwdInputs(JSONNode::parse(c.lockInputs));
+        // The room's own lock was set up before its inputs were back: the room is opened again with them.
+        const auto trees = m->openTrees();
+        if (!trees.empty() && codeLockOf(trees.front().first) && m->getPwdInputs()->objectForKey(trees.front().second, false))
+            m->changeScene(trees.front().second);
+    }
     if (!c.selection.empty()) m->useItem(c.selection);
     for (const OpenTree& t : c.trees) {
         if (t.miniGame) {
@@ -91,6 +119,9 @@ void GameSession::restore(const Capture& c) {
         else m->popNode(t.name);
         if (t.itemPop) m->setItemPoping(true);
     }
+    for (const auto& [root, name] : m->openTrees())
+        if (c.locksTaken.count(name))
+            if (auto* lock = codeLockOf(root)) lock->setTouchEnabled(false);
     session_->loop().stepFrames(1);
 }
 

@@ -9,7 +9,9 @@
 //  - capture() takes the episode's saved progress (every store key of the episode), the selected item and
 //    the trees open in the room view; restore() rebuilds the episode scene from such a capture: the store
 //    gets those keys, a fresh episode scene reads them as at a restart, the item is selected again and the
-//    trees are opened again as their scripts open them.
+//    trees are opened again as their scripts open them. The code locks show what was last entered in
+//    them, as in the running game, and one that had taken its code in the room or tree as it stood is
+//    shut again, as the game leaves it until that tree is opened anew.
 //  - What a mini-game shuffles comes from the platform's random source: restore() seeds it with
 //    kRandomSeed before it opens a mini-game again, and a tool seeds it so (`seed` in the driver) before
 //    each move, so a shuffle comes out the same when a move opens the game, when a restore opens it
@@ -47,6 +49,12 @@ struct Capture {
     std::map<std::string, eng::KeyValueStore::Value> progress;  // the episode's store keys
     std::string selection;
     std::vector<OpenTree> trees;  // above the room, bottom first
+    // The room or open trees whose code lock, still shown, took its code while they stayed open: it
+    // takes no more input until it is opened again (a lock set up afresh takes it again).
+    std::set<std::string> locksTaken;
+    // What the code locks were last set to, as the game keeps it while it runs (not saved: a relaunched
+    // game shows every lock at its start), JSON text: a lock opened again shows it.
+    std::string lockInputs;
 };
 
 class GameSession {
