@@ -221,5 +221,5 @@ def doudou_sleeping(c, cx, cy, s=1.0):
     for x in (-60, -36):
         c.blk(ell(cx + x * s, cy - 6 * s, 12 * s, 7 * s), YELLOW, lw=2.4, shade=0.3, shcol=GOLD)
     # zzz as little snow-white puffs of breath (no letters)
-    for i, (x, y, r) in enumerate([(-92, -56, 4), (-100, -70, 5.5), (-94, -86, 7)]):
+    for i, (x, y, r) in enumerate([(-72, -62, 4), (-80, -76, 5.5), (-72, -90, 7)]):
         c.fill(ell(cx + x * s, cy + y * s, r * s), PAPER, op=0.75)

@@ -360,14 +360,13 @@ def frame(c):
 
 
 def inner():
-    return notched(FX0 + 3, FY0 + 3, FX1 - 3, FY1 - 3, 14)
+    return notched(FX0 + 14, FY0 + 14, FX1 - 14, FY1 - 14, 10)
 
 
 def frame_line(c):
     s = notched(FX0, FY0, FX1, FY1)
     c.raw('<path d="%s" fill="none" stroke="%s" stroke-width="6" stroke-linejoin="miter"/>' % (s.d, INK))
-    c.raw('<path d="%s" fill="none" stroke="%s" stroke-width="1.5" opacity="0.6" transform="translate(1.5 1.5)"/>'
-          % (notched(FX0 + 10, FY0 + 10, FX1 - 10, FY1 - 10, 10).d, INK))
+    c.raw('<path d="%s" fill="none" stroke="%s" stroke-width="3"/>' % (inner().d, INK))
 
 
 # ---- a small carved numeral set (digits and the few puzzle letters), as ink or colour strokes ----
