@@ -97,7 +97,7 @@ def damo(p, view):
     cx = 120
     # wooden plinth
     o.append(p.shape(ell(cx, 338, 92, 16), WOOD, shade=ell(cx + 10, 346, 92, 14), w='L'))
-    o.append(p.shape(rect(cx - 92, 322, 184, 16), WOOD, shade=rect(cx + 40, 322, 60, 16), w='M', line=False))
+    o.append(p.shape(rect(cx - 92, 322, 184, 16), WOOD, shade=rect(cx + 40, 322, 60, 16), w='M', line=False, paper=False))
     o.append(p.shape(ell(cx, 322, 92, 15), '#A6512F', w='L', grain=['M50 318 Q120 312 190 318', 'M60 326 Q120 332 180 326']))
     side = view in (1, 3)
     flip = view == 3

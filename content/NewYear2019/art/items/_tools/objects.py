@@ -375,7 +375,7 @@ def spiral_pts(cx, cy, r0, r1, turns, n=60, a0=0.0):
 
 def animal_dragon(p):
     o = []
-    pts = spiral_pts(46, 52, 4, 21, 1.5, n=40, a0=math.radians(230))
+    pts = spiral_pts(44, 60, 4, 20, 1.5, n=40, a0=math.radians(130))
     # dorsal spikes on the outer side of the coil
     for i in range(8, len(pts) - 4, 3):
         x, y, a = pts[i]
@@ -388,16 +388,20 @@ def animal_dragon(p):
     o.append(p.cord(d, BRONZEL, w=p.lw['M'] * 2.6 * (1 if p.s > 2 else 0.8), line='S'))
     o.append('<path d="%s" fill="none" stroke="%s" stroke-width="%s" stroke-dasharray="%s %s"/>' %
              (d, BRONZE, f(p.u(p.lw['S'] * 0.8)), f(p.u(2)), f(p.u(5))))
-    # the head at the outer end: antler horns, a long snout, whiskers, an eye
+    # the head at the outer end, facing right: mane, antlers, open jaws, eye, whiskers
     hx, hy, _ = pts[-1]
-    o.append('<g transform="translate(%s %s) scale(0.85) translate(-60 -30)">' % (f(hx), f(hy - 4)))
-    o.append(p.line('M62 24 L58 12 M58 12 L54 13 M67 23 L69 11 M69 11 L73 10', 'M'))
-    o.append(relief(p, smooth([(58, 26), (70, 20), (84, 26), (86, 32), (76, 36), (62, 36)], k=0.4), w='M'))
-    o.append(p.flat(circ(69, 27, 1.8), INK))
-    o.append(p.line('M86 32 L77 32', 'S'))
-    o.append(p.line('M84 27 C90 22 92 18 88 14 M85 33 C92 36 92 42 88 44', 'S'))
+    o.append('<g transform="translate(%s %s) scale(0.78)">' % (f(hx - 2), f(hy)))
+    o.append(relief(p, poly([(0, -6), (-9, -14), (-5, -5), (-13, -3), (-5, 1), (-10, 7), (0, 4)]), w='S'))
+    o.append(p.line('M4 -9 L0 -19 M1.5 -16 L-4 -18 M9 -10 L9 -21 M9 -17 L13 -20', 'M'))
+    o.append(relief(p, smooth([(4, 3), (16, 2), (24, 6), (15, 10), (4, 9)], k=0.4), w='S'))
+    o.append(relief(p, smooth([(0, -8), (10, -11), (20, -9), (28, -5), (26, 0), (12, 1), (0, 4)], k=0.4), w='M'))
+    o.append(p.shape(circ(10, -5, 2.8), PAPER, w='S'))
+    o.append(p.flat(circ(10.6, -4.8, 1.4), INK))
+    o.append(p.flat(circ(24.5, -5, 0.9), INK))
+    o.append(p.line('M6 -9 Q10 -11 14 -8', 'S'))
+    o.append(p.line('M27 -3 C33 -6 32 -12 36 -13 M22 8 C24 14 20 16 22 20', 'S'))
     o.append('</g>')
-    o.append(p.line('M34 70 l-5 4 M34 70 l-1 6 M68 34 l5 -3 M68 34 l6 1', 'S'))
+    o.append(p.line('M30 50 l-5 -3 M30 50 l-4 2 M38 76 l-2 5 M38 76 l3 4', 'S'))
     return ''.join(o)
 
 
