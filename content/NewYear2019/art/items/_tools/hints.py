@@ -352,7 +352,10 @@ def h6():
     c = Card(); p = c.p
     c.add(lock_plate(p, 150, 165, 0.9, ice=True))
     c.item('s02_p02_kettle', 130, 60, 90, rot=-35)
-    c.add('<path d="M96 70 C90 90 100 100 96 120" stroke="#FFFFFF" stroke-width="7" fill="none" opacity="0.9"/>')
+    for wd, col in ((11, SNOWSH), (6, '#FFFFFF')):
+        c.add('<path d="M94 74 C88 92 100 104 96 124" stroke="%s" stroke-width="%d" fill="none" stroke-linecap="round"/>' % (col, wd))
+    for x, y in ((84, 128), (106, 126), (92, 136)):
+        c.add(p.flat(circ(x, y, 3), '#FFFFFF', 0.9))
     c.arrow(275, 160, 335, 160)
     c.add(lock_plate(p, 420, 165, 0.75))
     return c.svg('answer 6: hot water from the kettle thaws the lock plate; four sockets are empty')

@@ -176,9 +176,10 @@ def whip(p):
     o = []
     # the braided cord in a loose S
     cordd = 'M30 18 C45 4 58 6 64 18 C70 30 82 33 96 22'
-    o.append(p.cord(cordd, PAPER, w=p.lw['M'] * 1.6))
+    cw = p.lw['M'] * (2.2 if p.small else 1.6)
+    o.append(p.cord(cordd, PAPER, w=cw))
     o.append('<path d="%s" fill="none" stroke="%s" stroke-width="%s" stroke-dasharray="%s %s" stroke-linecap="round"/>'
-             % (cordd, SNOWSH, f(p.u(p.lw['M'] * 0.8)), f(p.u(3)), f(p.u(4))))
+             % (cordd, SNOWSH, f(p.u(cw * 0.5)), f(p.u(cw * 0.6)), f(p.u(cw * 0.9))))
     o.append(p.shape(circ(96, 22, 1.8), PAPER, w='S'))
     # bamboo handle with nodes and a cord binding
     o.append('<g transform="rotate(-12 18 22)">')
