@@ -40,7 +40,8 @@ ABOUT = {
 
 def item_bar(name):
     w, h, draw = objects.OBJECTS[name]
-    s = min(50.0 / max(w, h), 56.0 / math.hypot(w, h))
+    # square things (the tiles, the kettle) fill 41 px so their rounded corners stay inside the disc
+    s = 41.0 / w if w == h else min(50.0 / max(w, h), 56.0 / math.hypot(w, h))
     p = Pen(s, small=True)
     body = draw(p)
     tx, ty = 32 - w * s / 2, 32 - h * s / 2

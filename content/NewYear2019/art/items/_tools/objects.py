@@ -307,12 +307,15 @@ def firecrackers(p):
 
 # ---------------------------------------------------------------- the zodiac tiles
 
-def plaque(p, x, y, s):
+def plaque(p, x, y, s, rim=0.12):
     o = []
     o.append(p.shape(rect(x, y, s, s, s * 0.1), BRONZE,
                      shade=poly([(x + s, y), (x + s, y + s), (x, y + s), (x + s * 0.1, y + s * 0.9), (x + s * 0.9, y + s * 0.9), (x + s * 0.9, y + s * 0.1)]),
                      w='L', glint=rect(x + s * 0.12, y + s * 0.045, s * 0.5, s * 0.025)))
-    o.append(p.shape(rect(x + s * 0.12, y + s * 0.12, s * 0.76, s * 0.76, s * 0.05), BRONZESH, w='S'))
+    o.append(p.shape(rect(x + s * rim, y + s * rim, s * (1 - 2 * rim), s * (1 - 2 * rim), s * 0.05), BRONZESH, w='S'))
+    if not p.small:
+        for cx, cy in ((x + s * 0.06, y + s * 0.06), (x + s * 0.94, y + s * 0.06), (x + s * 0.06, y + s * 0.94), (x + s * 0.94, y + s * 0.94)):
+            o.append(p.shape(circ(cx, cy, s * 0.022), BRONZEL, w=1.5, shade_color=BRONZE))
     return ''.join(o)
 
 
@@ -410,6 +413,9 @@ ANIMALS = {'pig': animal_pig, 'rat': animal_rat, 'dog': animal_dog, 'dragon': an
 
 
 def tile(p, animal):
+    if p.small:
+        # in the bar the relief must read at 44 px: a narrower rim, the animal a size larger
+        return plaque(p, 2, 2, 96, rim=0.08) + '<g transform="translate(50 52) scale(1.2) translate(-50 -52)">' + ANIMALS[animal](p) + '</g>'
     return plaque(p, 4, 4, 92) + ANIMALS[animal](p)
 
 
@@ -431,6 +437,14 @@ def dragon_tile(p):
 @obj('s02_dog', 100, 100)
 def dog_tile(p):
     o = []
+    if p.small:
+        o.append(p.cord('M38 16 C34 -2 66 -2 62 16', CINNABAR, w=p.lw['M'] * 1.2))
+        o.append('<g transform="translate(6 10) scale(0.88)">')
+        o.append(plaque(p, 2, 2, 96, rim=0.08))
+        o.append('<g transform="translate(50 52) scale(1.2) translate(-50 -52)">' + animal_dog(p) + '</g>')
+        o.append('</g>')
+        o.append(p.shape(circ(38, 16, 3), GOLD, w='S') + p.shape(circ(62, 16, 3), GOLD, w='S'))
+        return ''.join(o)
     o.append(p.cord('M36 24 C30 -2 70 -2 64 24', CINNABAR, w=p.lw['M'] * 1.2))
     o.append('<g transform="translate(12 18) scale(0.8)">')
     o.append(plaque(p, 4, 4, 92))
