@@ -376,11 +376,20 @@ def h7():
 
 
 def poster(p, x, y, w, h):
+    """The lodge's New Year picture: a chubby child in red hugging a big carp, three fruits below."""
     o = [p.shape(rect(x, y, w, h, 4), CINNABAR, w='M')]
     o.append(p.shape(rect(x + 8, y + 8, w - 16, h - 16, 3), PAPER, w='S'))
-    o.append(p.shape(circ(x + w * 0.5, y + h * 0.25, h * 0.1), SKIN, w='S'))
-    o.append(p.shape(ell(x + w * 0.5, y + h * 0.47, w * 0.3, h * 0.12), TANGERINE, w='S'))
-    o.append(p.flat(circ(x + w * 0.3, y + h * 0.45, 2.5), INK))
+    cx = x + w * 0.5
+    o.append(p.shape(ell(cx, y + h * 0.42, w * 0.26, h * 0.16), CINNABAR, w='S'))
+    for dx in (-0.14, 0.14):
+        o.append(p.shape(circ(cx + w * dx, y + h * 0.14, h * 0.04), INK, paper=False, w='S'))
+    o.append(p.shape(circ(cx, y + h * 0.23, h * 0.09), SKIN, w='S'))
+    o.append(p.flat(circ(cx - h * 0.03, y + h * 0.23, 2), INK) + p.flat(circ(cx + h * 0.03, y + h * 0.23, 2), INK))
+    o.append(p.shape(smooth([(cx - w * 0.34, y + h * 0.5), (cx, y + h * 0.44), (cx + w * 0.3, y + h * 0.5),
+                             (cx + w * 0.38, y + h * 0.44), (cx + w * 0.36, y + h * 0.6), (cx + w * 0.28, y + h * 0.55),
+                             (cx, y + h * 0.62), (cx - w * 0.34, y + h * 0.56)], k=0.4), TANGERINE, w='S'))
+    o.append(p.flat(circ(cx - w * 0.24, y + h * 0.52, 2.5), INK))
+    o.append(p.line('M%s %s H%s' % (f(x + 10), f(y + h * 0.72), f(x + w - 10)), 'S', color=GOLDSH))
     return ''.join(o)
 
 
