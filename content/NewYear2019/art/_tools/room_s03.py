@@ -33,14 +33,18 @@ def tower_inside(c):
         c.blk(rect(x, 230, 36, 570), WOOD, lw=4, shade=0.35, grain=2, gdir='v')
     c.blk(rect(-10, 250, 770, 56, 4), WOOD, lw=4, shade=0.3, sdir='b', grain=3)
     c.snow('towerair', 14, 60, 340, 500, 790, 1, 1.8, 0.4)
-    # a ladder to the upper floor and a straw cushion for the bell keeper
-    for x in (240, 300):
-        c.line([(x, 1340), (x + 20, 800)], INK, 12)
-        c.line([(x, 1340), (x + 20, 800)], WOOD, 7)
-    for k in range(9):
-        y = 1310 - k * 58
-        c.line([(240 + (1340 - y) / 27, y), (300 + (1340 - y) / 27, y)], INK, 9)
-        c.line([(240 + (1340 - y) / 27, y), (300 + (1340 - y) / 27, y)], mix(WOOD, GOLD, 0.3), 5)
+    # the trapdoor we came up through, the ladder's top poking out of it
+    c.blk(poly([(150, 1000), (330, 1000), (350, 1090), (130, 1090)]), mix(WOODSH, INK, 0.2), lw=4, shade=0)
+    c.fill(poly([(162, 1008), (318, 1008), (334, 1082), (146, 1082)]), '#0E0A08')
+    c.glow(240, 1050, 90, 30, GOLD, 0.25)
+    c.blk(poly([(130, 1090), (350, 1090), (354, 1104), (126, 1104)]), WOOD, lw=3, shade=0)
+    c.blk(poly([(150, 1000), (330, 1000), (300, 940), (170, 940)]), WOOD, lw=4, shade=0.3, grain=2)
+    for x in (200, 280):
+        c.line([(x, 1090), (x + 4, 1010)], INK, 12)
+        c.line([(x, 1090), (x + 4, 1010)], mix(WOOD, GOLD, 0.3), 7)
+    for y in (1030, 1066):
+        c.line([(202, y), (282, y)], INK, 9)
+        c.line([(202, y), (282, y)], mix(WOOD, GOLD, 0.3), 5)
     c.shadow(520, 1180, 80, 14, 0.4)
     c.blk(ell(510, 1164, 76, 26), mix(GOLD, WOOD, 0.35), lw=4, shade=0.3, sdir='b')
     for k in range(5):
