@@ -104,14 +104,14 @@ def padlock_open(c):
     x, y = cu(375, 560)
     for k in range(14):
         t = k / 13
-        cx = 220 + t * 220
-        cy = 700 + math.sin(t * 6) * 10
+        cx = 160 + t * 340
+        cy = 652 + math.sin(t * 6) * 6
         if k % 2:
             c.blk(ell(cx, cy, 10, 6), '#4A4A58', lw=2.4, shade=0)
         else:
             c.blk(ell(cx, cy, 7, 10), '#4A4A58', lw=2.4, shade=0)
-    c.soft(rectc(x + 40, y + 150, 200, 60, 20), INK, 0.45, 8)
-    c.raw('<g transform="rotate(-18 %d %d)">' % (x, y + 120))
+    c.soft(rectc(x + 30, y + 150, 200, 40, 20), INK, 0.45, 8)
+    c.raw('<g transform="rotate(-18 %d %d) translate(0 -30)">' % (x, y + 120))
     c.line([(x - 60, y + 60), (x - 60, y - 10), (x - 34, y - 36), (x + 34, y - 36), (x + 60, y - 10), (x + 60, y + 10)], INK, 26)
     c.line([(x - 60, y + 60), (x - 60, y - 10), (x - 34, y - 36), (x + 34, y - 36), (x + 60, y - 10), (x + 60, y + 10)], BRONZEL, 17)
     c.blk(rectc(x, y + 130, 220, 170, 24), GOLD, lw=5, shade=0.28, shcol=GOLDSH)
