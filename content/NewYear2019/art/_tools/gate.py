@@ -126,21 +126,32 @@ def gap(c):
 
 
 def nian(c):
-    # Nian peeking in: a huge round eye, a tuft of red-gold fur, the tip of the horn
-    c.blk(poly([(318, 40), (330, 14), (342, 40)]), GOLD, lw=3, shade=0.3)
-    c.blk(ell(330, 120, 52, 70), CIN, lw=4, shade=0.25, shcol=CINSH)
-    for k in range(5):
-        c.blk(poly([(284 + k * 23, 62), (296 + k * 23, 36), (306 + k * 23, 64)]), GOLD, lw=2, shade=0)
-    c.blk(ell(330, 116, 32, 34), PAPER, lw=3, shade=0)
-    c.fill(ell(336, 120, 18, 20), INK)
-    c.fill(ell(342, 112, 6), PAPER)
-    c.blk(poly([(294, 82), (330, 70), (366, 82), (330, 76)]), INK, lw=2, shade=0)
+    # Nian peeking in: a huge round eye under a gold brow, red-gold fur, the stubby horn, a tiny fang
+    c.blk(ell(330, 124, 60, 78), CIN, lw=4, shade=0.25, shcol=CINSH)
+    # the curly gold mane round the face
+    for k in range(9):
+        a = math.pi * (0.95 + k * 0.14)
+        x, y = 330 + math.cos(a) * 62, 124 + math.sin(a) * 78
+        c.blk(ell(x, y, 13), GOLD, lw=2, shade=0.3)
+        c.line(circ_pts(x, y, 5, n=8, a0=0.3, a1=4.8), GOLDSH, 1.6, smooth=True)
+    c.blk(poly([(318, 52), (324, 12), (336, 8), (342, 52)], smooth=True), mix(PAPER, GOLD, 0.4), lw=3, shade=0.35, shcol=GOLDSH)
+    c.line([(322, 34), (340, 30)], GOLDSH, 2)
+    # the bushy brow and the eye
+    c.blk(poly([(290, 86), (312, 70), (350, 70), (372, 86), (350, 92), (312, 92)], smooth=True), GOLD, lw=2.6, shade=0.3)
+    c.blk(ell(330, 122, 32, 30), PAPER, lw=3, shade=0)
+    c.fill(ell(336, 126, 17, 18), INK)
+    c.fill(ell(342, 118, 6), PAPER)
+    c.fill(ell(331, 132, 2.5), PAPER)
+    # a round snout with a nostril and a tiny fang below the eye
+    c.blk(ell(330, 190, 34, 22), VERM, lw=3, shade=0.3, shcol=CIN)
+    c.fill(ell(322, 184, 5, 4), INK)
+    c.fill(ell(340, 184, 5, 4), INK)
+    c.blk(poly([(318, 208), (324, 226), (330, 208)]), PAPER, lw=1.6, shade=0)
+    c.blk(poly([(334, 208), (340, 222), (346, 208)]), PAPER, lw=1.6, shade=0)
     # fur tufts poking round the door edges
-    for y in (180, 210):
-        c.blk(poly([(300, y), (270, y + 10), (292, y + 18), (262, y + 30), (300, y + 34)], smooth=True), VERM, lw=2.6, shade=0)
-        c.blk(poly([(360, y), (390, y + 10), (368, y + 18), (398, y + 30), (360, y + 34)], smooth=True), VERM, lw=2.6, shade=0)
-    c.blk(poly([(316, 196), (322, 214), (328, 196)]), PAPER, lw=1.6, shade=0)
-    c.blk(poly([(334, 196), (340, 214), (346, 196)]), PAPER, lw=1.6, shade=0)
+    for y in (150, 176):
+        c.blk(poly([(298, y), (266, y + 8), (288, y + 16), (258, y + 28), (298, y + 30)], smooth=True), GOLD, lw=2.4, shade=0)
+        c.blk(poly([(362, y), (394, y + 8), (372, y + 16), (402, y + 28), (362, y + 30)], smooth=True), GOLD, lw=2.4, shade=0)
 
 
 # ---- the ending: the gate opens ---------------------------------------------------------------
