@@ -242,9 +242,10 @@ def lantern_cu_bg(c):
     c.line([(330, 0), (330, 124)], mix(GOLD, WOOD, 0.5), 3)
     lx, ly = cu(375, 640)
     lantern_big(c, lx, ly - 260, 440, 520)
-    # the open bottom: the fat red candle inside, unlit
+    # under the open bottom, the fat red candle on its dish, hung from the frame on three wires
     cx, cy = cu(375, 420)
-    c.fill(ell(lx, ly + 150, 170, 36), '#2A0A10')
+    for dx in (-150, 0, 150):
+        c.line([(lx + dx, ly + 130), (cx + dx * 0.25, cy + 36)], INK, 2.4)
     c.blk(rectc(cx, cy - 10, 56, 90, 8), CIN, lw=3, shade=0.3)
     c.blk(ell(cx, cy - 54, 28, 8), VERM, lw=2, shade=0)
     c.line([(cx, cy - 56), (cx + 2, cy - 72)], INK, 3)
@@ -255,7 +256,7 @@ def lantern_cu_bg(c):
 def lantern_cu_lit(c):
     lx, ly = cu(375, 640)
     c.glow(lx, ly, 258, 298, GOLD, 0.6)
-    lantern_big(c, lx, ly - 260, 440, 520, lit=True)
+    lantern_big(c, lx, ly - 260, 440, 520, lit=True, glow=(256, 296))
     # bright cut-outs 2 0 1 9 in the four panels
     w = 440 * 0.92
     for k, ch in enumerate('2019'):
@@ -263,6 +264,8 @@ def lantern_cu_lit(c):
         glyphs_c(c, ch, x, ly - 40, 110, INK, w=62, sw=20)
         glyphs_c(c, ch, x, ly - 40, 110, YELLOW, w=62, sw=12)
     cx, cy = cu(375, 420)
+    for dx in (-150, 0, 150):
+        c.line([(lx + dx, ly + 130), (cx + dx * 0.25, cy + 36)], INK, 2.4)
     c.blk(rectc(cx, cy - 10, 56, 90, 8), CIN, lw=3, shade=0.3)
     c.glow(cx, cy - 84, 60, 70, YELLOW, 0.9)
     c.blk(poly([(cx - 9, cy - 58), (cx, cy - 100), (cx + 9, cy - 58)], smooth=True), YELLOW, lw=2, shade=0)

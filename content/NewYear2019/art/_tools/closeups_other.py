@@ -6,14 +6,44 @@ from room_s03 import STONE
 
 # ---- s00_p02: the frozen pond --------------------------------------------------------------
 
+def lotus_pod(c, x, y, hh, lean):
+    tx, ty = x + lean, y - hh
+    c.line([(x, y), (x + lean * 0.5, y - hh * 0.5), (tx, ty)], INK, 7, smooth=True)
+    c.line([(x, y), (x + lean * 0.5, y - hh * 0.5), (tx, ty)], BRONZESH, 3.5, smooth=True)
+    c.blk(poly([(tx - 22, ty - 18), (tx + 22, ty - 22), (tx + 6, ty + 4), (tx - 4, ty + 4)], smooth=False), BRONZE, lw=2.6, shade=0.35)
+    for k in range(4):
+        c.fill(ell(tx - 12 + k * 8, ty - 18 - k * 0.8, 2.4, 1.6), BRONZESH)
+
+
+def lotus_broken(c, x, y, hh, lean):
+    # a stalk snapped over, its withered leaf hanging crumpled
+    kx, ky = x + lean, y - hh
+    ex, ey = kx + (40 if lean >= 0 else -40), ky + 40
+    c.line([(x, y), (kx, ky), (ex, ey)], INK, 7)
+    c.line([(x, y), (kx, ky), (ex, ey)], BRONZESH, 3.5)
+    c.blk(poly([(ex - 18, ey - 4), (ex + 14, ey - 8), (ex + 24, ey + 10), (ex + 12, ey + 8), (ex + 16, ey + 28), (ex + 2, ey + 16), (ex - 6, ey + 30),
+                (ex - 8, ey + 12), (ex - 24, ey + 16)]), BRONZESH, lw=2.4, shade=0.3, shcol=WOODSH)
+
+
 def pond_cu(c):
     c.fill(rect(0, 0, 660, 820), NIGHT)
-    # the far rim and snowy bank
-    c.blk(rect(-10, 0, 680, 110), PAPER, lw=4, shade=0)
-    c.blk(rect(-10, 96, 680, 30, 4), mix(SLATE, PAPER, 0.35), lw=4, shade=0)
-    # the ice: grey-blue, a few snow drifts, cracks round the middle
+    # the far bank: snowy stones, pines, and the hall's warm doors far off
+    c.glow(420, 60, 90, 50, GOLD, 0.5)
+    c.blk(rect(340, 30, 160, 60), CINSH, lw=3, shade=0)
+    c.blk(rect(392, 44, 56, 46, 2), mix(GOLD, WOOD, 0.3), lw=2, shade=0)
+    c.blk(poly([(320, 34), (520, 34), (490, 10), (350, 10)]), SLATE, lw=3, shade=0)
+    c.snowcap([(350, 10), (420, 8), (490, 10)], 5, 'farhall')
+    for x, hgt in ((40, 90), (100, 70), (560, 100), (620, 80)):
+        c.blk(poly([(x, 100 - hgt), (x + 28, 104), (x - 28, 104)]), PINE, lw=2.4, shade=0.4)
+        c.snowcap([(x - 10, 100 - hgt + 30), (x, 100 - hgt + 10), (x + 10, 100 - hgt + 30)], 5, 'pp%d' % x)
+    for x, w in ((-10, 150), (130, 120), (240, 160), (390, 130), (510, 170)):
+        c.blk(ell(x + w / 2, 110, w / 2, 26), mix(SLATE, PAPER, 0.3), lw=3, shade=0.3, sdir='b')
+        c.snowcap([(x + 10 + k * (w - 20) / 5, 92 - math.sin(k / 5 * math.pi) * 8) for k in range(6)], 8, 'bank%d' % x)
+    # the ice: grey-blue, drifts, reflections, cracks round the middle
     c.blk(rect(-10, 124, 680, 590), '#8FA3C4', lw=4, shade=0, grain=0)
-    c.flat(poly([(-10, 124), (260, 124), (60, 714), (-10, 714)]), PAPER, op=0.18, slip=False)
+    c.flat(poly([(-10, 124), (260, 124), (60, 714), (-10, 714)]), PAPER, op=0.16, slip=False)
+    c.glow(420, 200, 60, 120, GOLD, 0.25)
+    c.glow(150, 330, 70, 40, PAPER, 0.35)
     r = rng('pondcu')
     for i in range(9):
         x, y = r.uniform(20, 640), r.uniform(150, 690)
@@ -27,13 +57,13 @@ def pond_cu(c):
         c.line(pts, PAPER, 2, op=0.85)
         c.line([(x + 1, y + 1) for x, y in pts], SLATE, 1.2, op=0.5)
     c.line(circ_pts(kx, ky, 90, 50, n=20), PAPER, 1.6, op=0.5, smooth=True)
-    # dry lotus stalks standing in the ice
-    for x, y, hh, lean in [(80, 420, 190, -16), (130, 560, 150, 10), (540, 360, 210, 14), (590, 520, 170, -10), (470, 620, 110, 6), (210, 300, 120, -6)]:
-        c.line([(x, y), (x + lean, y - hh)], INK, 7)
-        c.line([(x, y), (x + lean, y - hh)], BRONZESH, 3.5)
-        c.blk(poly([(x + lean - 34, y - hh - 4), (x + lean + 30, y - hh - 16), (x + lean + 18, y - hh + 14), (x + lean - 16, y - hh + 16)], smooth=True),
-              BRONZESH, lw=2.6, shade=0.3)
+    # dry lotus standing in the ice: seed pods and snapped stalks
+    for x, y, hh, lean in [(80, 420, 190, -16), (540, 360, 210, 14), (470, 620, 110, 6), (210, 300, 120, -6)]:
         c.fill(ell(x + 3, y + 2, 14, 4), SLATE, op=0.6)
+        lotus_pod(c, x, y, hh, lean)
+    for x, y, hh, lean in [(130, 580, 120, 10), (590, 540, 130, -10), (300, 250, 70, 8)]:
+        c.fill(ell(x + 3, y + 2, 14, 4), SLATE, op=0.6)
+        lotus_broken(c, x, y, hh, lean)
     # the stone rim at the front
     c.blk(rect(-10, 700, 680, 130, 6), mix(SLATE, PAPER, 0.35), lw=4, shade=0.0)
     for x in range(20, 660, 110):
@@ -52,42 +82,53 @@ def padlock_wall(c):
         off = (j % 2) * 70
         for x in range(-70 + off, 660, 140):
             c.line([(x, y), (x, y + 60)], SLATE, 2.4, op=0.7)
+    c.glow(120, 80, 340, 300, SNOWSH, 0.35)
     c.blk(rect(-10, 660, 680, 170), mix(WOOD, SLATE, 0.35), lw=4, shade=0)
     for i in range(-6, 12):
         c.line([(330 + i * 60, 660), (330 + i * 110, 830)], WOODSH, 2, op=0.6)
-    # the log across the top, the chain wrapped round it
+    c.soft(rect(-10, 656, 680, 20), INK, 0.4, 8)
+    # the log across the top, bound with rope, the chain wrapped round it
+    c.soft(rect(-20, 80, 700, 130, 60), INK, 0.45, 12)
     c.blk(rect(-20, 60, 700, 130, 60), WOOD, lw=5, shade=0.3, sdir='b', grain=4)
-    for x in (170, 230, 290, 350, 410, 470):
-        c.blk(poly([(x - 16, 54), (x + 12, 54), (x + 36, 196), (x + 8, 196)]), '#4A4A58', lw=3, shade=0.3)
-    c.glow(200, 100, 300, 200, SNOWSH, 0.2)
-
-
-def padlock_chain(c):
-    # the chain from the log down to the padlock's shackle
-    for k in range(5):
-        y = 204 + k * 16
-        if k % 2:
-            c.blk(ell(330, y, 9, 14), '#4A4A58', lw=2.4, shade=0)
-        else:
-            c.blk(ell(330, y, 14, 9), '#4A4A58', lw=2.4, shade=0)
+    for x in (60, 600):
+        c.blk(rect(x - 18, 52, 36, 146, 6), mix(GOLD, WOOD, 0.5), lw=3, shade=0)
+        for k in range(5):
+            c.line([(x - 16, 66 + k * 28), (x + 16, 78 + k * 28)], WOODSH, 2)
+    for w in range(4):
+        x0 = 196 + w * 72
+        for k in range(8):
+            t = k / 7
+            x, y = x0 + t * 34, 56 + t * 140
+            link = ell(x, y, 16, 11) if k % 2 == 0 else ell(x, y, 8, 15)
+            c.blk(link, '#5A5A6A', lw=3, shade=0.4, shcol='#2A2A36')
+            if k % 2 == 0:
+                c.fill(ell(x, y, 8, 4), '#1E1E28')
+    c.blk(ell(330, 250, 16, 10), '#4A4A58', lw=3, shade=0.35, shcol='#2A2A36')
+    c.blk(ell(330, 222, 7, 15), '#4A4A58', lw=3, shade=0.35, shcol='#2A2A36')
+    c.blk(ell(330, 200, 14, 8), '#4A4A58', lw=3, shade=0.35, shcol='#2A2A36')
 
 
 def padlock_closed(c):
-    padlock_chain(c)
     x, y = cu(375, 600)
-    c.line([(x - 70, y - 60), (x - 70, y - 130), (x - 40, y - 160), (x + 40, y - 160), (x + 70, y - 130), (x + 70, y - 60)], INK, 30, smooth=False)
-    c.line([(x - 70, y - 60), (x - 70, y - 130), (x - 40, y - 160), (x + 40, y - 160), (x + 70, y - 130), (x + 70, y - 60)], BRONZEL, 20, smooth=False)
-    c.soft(rectc(x + 10, y + 40, 260, 250, 30), INK, 0.45, 10)
-    c.blk(rectc(x, y + 30, 260, 250, 30), GOLD, lw=5, shade=0.28, shcol=GOLDSH)
+    # the shackle through the chain's last link
+    sh = [(x - 56, y - 120), (x - 56, y - 150), (x - 40, y - 164), (x + 40, y - 164), (x + 56, y - 150), (x + 56, y - 120)]
+    c.line(sh, INK, 28)
+    c.line(sh, BRONZEL, 18)
+    c.line([(x - 46, y - 150), (x - 30, y - 158)], PAPER, 3, op=0.7)
+    c.soft(rectc(x + 10, y + 14, 260, 270, 30), INK, 0.5, 12)
+    c.blk(rectc(x, y, 260, 270, 30), GOLD, lw=5, shade=0.28, shcol=GOLDSH)
+    c.raw('<rect x="%d" y="%d" width="236" height="246" rx="24" fill="none" stroke="%s" stroke-width="2" opacity="0.7"/>' % (x - 118, y - 123, GOLDSH))
+    for sx in (-1, 1):
+        for sy in (-1, 1):
+            c.blk(ell(x + sx * 104, y + sy * 108, 7), GOLDSH, lw=1.6, shade=0)
     # the little engraved bell
     bx, by = cu(375, 700)
     c.blk(rectc(bx, by, 150, 74, 10), GOLDSH, lw=3, shade=0)
-    c.raw('<g>')
     c.blk(path('M%d %d C%d %d %d %d %d %d L%d %d L%d %d C%d %d %d %d %d %d Z' % (bx - 6, by - 26, bx - 20, by - 24, bx - 22, by - 10, bx - 22, by + 10, bx - 30, by + 22,
                                                                              bx + 30, by + 22, bx + 22, by + 10, bx + 22, by - 10, bx + 6, by - 26), (bx - 30, by - 26, bx + 30, by + 22)),
           GOLD, lw=2.4, shade=0)
     c.fill(ell(bx, by + 26, 5), INK)
-    c.raw('</g>')
+    c.line([(bx - 6, by - 26), (bx, by - 32), (bx + 6, by - 26)], INK, 2.4)
     # three number wheels
     wx, wy = cu(375, 540)
     c.blk(rectc(wx, wy, 250, 110, 10), GOLDSH, lw=4, shade=0)
@@ -95,7 +136,7 @@ def padlock_closed(c):
         c.blk(rectc(wx - 80 + i * 80, wy, 64, 90, 8), INK, lw=3, shade=0, paper=False)
         for k in (-1, 1):
             c.line([(wx - 108 + i * 80, wy + k * 30), (wx - 52 + i * 80, wy + k * 30)], SLATE, 2, op=0.6)
-    c.blk(ell(x, y + 130, 12, 16), GOLDSH, lw=2, shade=0)
+    cloud(c, x, y + 106, 10, GOLDSH, 1.6)
 
 
 def padlock_open(c):
@@ -274,7 +315,7 @@ def chest_open(c):
         c.fill(ell(500 + sx * 54, 316, 5), GOLD)
     c.blk(rect(60, 340, 540, 24, 4), GOLD, lw=3, shade=0.3)
     # the front, its knobs gone quiet behind the open lock
-    c.blk(rect(60, 362, 540, 248), PORC, lw=5, shade=0.26, grain=2)
+    c.group(chest_body, clip=rect(40, 362, 580, 260))
     kx, ky = cu(375, 560)
     c.blk(rectc(kx, ky, 380, 110, 16), BRONZE, lw=4, shade=0.25, sdir='b')
     for i, col in enumerate((JADE, CIN, GOLD)):

@@ -220,12 +220,23 @@ def village_view(c, x0, y0, x1, y1, key):
         c.snowcap([(rx + ww * 0.2, ry - h * 0.04), (rx + ww * 0.5, ry - h * 0.045), (rx + ww * 0.8, ry - h * 0.04)], 5, 'vr%d%s' % (i, key))
         c.fill(rect(rx + ww * 0.35, ry + h * 0.025, ww * 0.3, h * 0.035), GOLD)
         c.glow(rx + ww * 0.5, ry + h * 0.04, ww * 0.5, h * 0.04, GOLD, 0.5)
-    # the snowy steps down from the gate
+    # the snowy steps down from the gate, stone showing at their edges, lanterns on posts either side
     for k in range(9):
         t = k / 8
         yy = y0 + h * (0.64 + t * 0.36)
         ww = w * (0.3 + t * 0.7)
-        c.blk(rect(x0 + w / 2 - ww / 2, yy, ww, h * 0.045), mix(PAPER, SNOWSH, 0.3), lw=2.5, shade=0, shcol=SNOWSH)
+        sx = x0 + w / 2 - ww / 2
+        c.blk(rect(sx, yy, ww, h * 0.045), mix(SLATE, PAPER, 0.3), lw=2.5, shade=0)
+        c.fill(rect(sx + 2, yy + 1, ww - 4, h * 0.022), PAPER)
+        c.line([(sx + 4, yy + h * 0.024), (sx + ww - 4, yy + h * 0.024)], SNOWSH, 2)
+    for k in range(4):
+        t = (k + 0.5) / 4
+        yy = y0 + h * (0.62 + t * 0.34)
+        ww = w * (0.3 + t * 0.7)
+        for side in (-1, 1):
+            px = x0 + w / 2 + side * (ww / 2 + 10 + t * 12)
+            c.blk(rect(px - 3 - t * 2, yy - h * (0.04 + t * 0.04), 6 + t * 4, h * (0.04 + t * 0.04)), mix(SLATE, INK, 0.3), lw=2, shade=0)
+            lantern(c, px, yy - h * (0.05 + t * 0.05), 10 + t * 14, 9 + t * 12)
     c.snow('view' + key, 60, x0, y0, x1, y1, 1.2, 2.6)
 
 
@@ -245,8 +256,9 @@ def over_go(c):
         y = 840 - t * 520
         x = 375 + (1 if k % 2 else -1) * (24 - t * 14)
         s = 1.4 - t * 0.8
-        c.glow(x, y, 26 * s, 20 * s, YELLOW, 0.6)
-        c.blk(ell(x, y, 10 * s, 16 * s), GOLD, lw=2, shade=0)
+        c.glow(x, y, 26 * s, 24 * s, YELLOW, 0.6)
+        c.blk(ell(x, y - 6 * s, 9 * s, 12 * s), GOLD, lw=2, shade=0)
+        c.blk(ell(x, y + 12 * s, 7 * s, 6 * s), GOLD, lw=2, shade=0)
     # an arrow of light out through the gate
     c.blk(poly([(375, 300), (420, 360), (395, 360), (395, 420), (355, 420), (355, 360), (330, 360)]), YELLOW, lw=3, shade=0)
 
@@ -285,7 +297,20 @@ def s05(c):
         cx = 385 + math.sin(t * 2.2) * 120 * t
         yy = 540 + t * 520
         ww = 50 + t * 260
-        c.blk(rect(cx - ww / 2, yy, ww, 16 + t * 22), mix(PAPER, SNOWSH, 0.3), lw=2 + t * 2, shade=0, shcol=SNOWSH)
+        hh = 16 + t * 22
+        c.blk(rect(cx - ww / 2, yy, ww, hh), mix(SLATE, PAPER, 0.3), lw=2 + t * 2, shade=0)
+        c.fill(rect(cx - ww / 2 + 2, yy + 1, ww - 4, hh * 0.5), PAPER)
+        c.line([(cx - ww / 2 + 4, yy + hh * 0.52), (cx + ww / 2 - 4, yy + hh * 0.52)], SNOWSH, 1.5 + t)
+        if k % 3 == 1:
+            for side in (-1, 1):
+                px = cx + side * (ww / 2 + 8 + t * 10)
+                c.blk(rect(px - 2 - t * 2, yy - 10 - t * 30, 4 + t * 4, 10 + t * 30), mix(SLATE, INK, 0.3), lw=1.6, shade=0)
+                lantern(c, px, yy - 14 - t * 38, 10 + t * 16, 9 + t * 14)
+    # snowy pines on the hillside
+    for x, y, hh in [(120, 640, 90), (200, 600, 70), (620, 640, 90), (700, 660, 80), (520, 590, 60)]:
+        c.blk(poly([(x, y - hh), (x + 30, y), (x - 30, y)]), PINE, lw=3, shade=0.4)
+        c.blk(poly([(x, y - hh * 0.6), (x + 38, y + 22), (x - 38, y + 22)]), PINE, lw=3, shade=0.4)
+        c.snowcap([(x - 12, y - hh + 30), (x, y - hh + 8), (x + 12, y - hh + 30)], 5, 'sp%d' % x)
     # village roofs, left and right of the steps
     for (x, y, w, lit) in [(20, 700, 190, True), (560, 720, 200, True), (-20, 900, 220, False), (600, 960, 170, True)]:
         c.blk(rect(x, y, w, 130), mix(PAPER, SLATE, 0.3), lw=4, shade=0.25)

@@ -47,9 +47,13 @@ def hall(c):
         c.blk(ell(x, 644, 3, 6), YELLOW, lw=0, shade=0, line=False)
         c.glow(x, 644, 18, 22, YELLOW, 0.8)
     # the altar and the statue's silhouette far inside
+    c.glow(375, 610, 60, 60, YELLOW, 0.5)
+    c.blk(ell(375, 612, 34), mix(GOLD, YELLOW, 0.5), lw=2, shade=0)
     c.blk(rect(320, 690, 110, 40), CINSH, lw=2, shade=0.3)
-    c.blk(poly([(350, 690), (345, 640), (362, 610), (388, 610), (405, 640), (400, 690)], smooth=True), GOLDSH, lw=2, shade=0.3)
-    c.fill(ell(375, 596, 16), GOLDSH)
+    c.blk(poly([(336, 690), (340, 668), (356, 660), (360, 636), (390, 636), (394, 660), (410, 668), (414, 690)], smooth=True), GOLDSH, lw=2, shade=0.3)
+    c.blk(ell(375, 622, 16, 18), GOLDSH, lw=2, shade=0.3)
+    c.blk(ell(375, 603, 8, 6), GOLDSH, lw=1.6, shade=0)
+    c.blk(ell(375, 672, 20, 8), mix(GOLDSH, GOLD, 0.4), lw=1.6, shade=0)
     c.keyline(rect(265, 484, 220, 300), 4)
     # open door leaves folded back
     for (a, b) in ((265, 300), (450, 485)):
@@ -77,17 +81,18 @@ def hall(c):
 
 def tower(c):
     x0, x1 = 572, 732
-    c.blk(rect(x0, 380, x1 - x0, 370), mix(SLATE, PAPER, 0.2), lw=4, shade=0.3, grain=0)
+    c.blk(rect(x0, 420, x1 - x0, 330), mix(SLATE, PAPER, 0.2), lw=4, shade=0.3, grain=0)
     # stone courses
-    for y in range(410, 740, 34):
+    for y in range(450, 740, 34):
         c.line([(x0 + 4, y), (x1 - 4, y)], SLATE, 1.4, op=0.6)
     # upper bell chamber: open arch with the bell inside
-    c.blk(rect(x0 + 10, 310, x1 - x0 - 20, 92), WOOD, lw=3, shade=0.3)
-    c.fill(rect(x0 + 32, 322, x1 - x0 - 64, 76), INK)
-    c.blk(poly([(644, 330), (660, 330), (680, 392), (624, 392)], smooth=False), BRONZE, lw=2.5, shade=0.35)
-    c.blk(rect(x0 + 4, 396, x1 - x0 - 8, 12), CIN, lw=3, shade=0)
-    c.snowcap([(x0 + 4 + k * (x1 - x0 - 8) / 6, 396) for k in range(7)], 6, 'towerrail')
-    tiles_roof(c, x0 - 26, x1 + 26, 312, 60, SLATE, 4, 'tower', 16)
+    c.blk(rect(x0 + 10, 340, x1 - x0 - 20, 92), WOOD, lw=3, shade=0.3)
+    c.fill(rect(x0 + 32, 352, x1 - x0 - 64, 76), INK)
+    c.line([(652, 352), (652, 362)], INK, 3)
+    c.blk(path('M652 362 C640 362 636 372 636 392 L630 420 L674 420 L668 392 C668 372 664 362 652 362 Z', (630, 362, 674, 420)), BRONZE, lw=2.5, shade=0.35)
+    c.blk(rect(x0 + 4, 426, x1 - x0 - 8, 12), CIN, lw=3, shade=0)
+    c.snowcap([(x0 + 4 + k * (x1 - x0 - 8) / 6, 426) for k in range(7)], 6, 'towerrail')
+    tiles_roof(c, x0 - 26, x1 + 26, 342, 56, SLATE, 4, 'tower', 16)
     # the dark doorway (the leaf is its own piece) in a stone frame
     c.blk(rect(584, 458, 132, 232), mix(SLATE, INK, 0.2), lw=4, shade=0)
     c.fill(rect(590, 464, 120, 220), '#0F1222')
@@ -146,11 +151,19 @@ def gate_bar(c):
 
 def courtyard(c):
     # snowy paving from the wall to the front, with cold blue shadows
-    c.blk(rect(-10, 860, 770, 480), PAPER, lw=0, shade=0, line=False)
+    c.blk(rect(-10, 860, 770, 480), mix(PAPER, SNOWSH, 0.35), lw=0, shade=0, line=False)
     r = rng('paving')
     for i in range(10):
         y = 880 + i * i * 5.2
         c.line([(-10, y), (760, y + r.uniform(-4, 4))], SNOWSH, 1.5 + i * 0.2, op=0.55)
+    # flagstones peeking out of the snow
+    for i in range(22):
+        x, y = r.uniform(0, 750), r.uniform(900, 1320)
+        w = 30 + (y - 880) * 0.12
+        c.fill(poly([(x - w / 2, y), (x + w / 2, y - 2), (x + w / 2 + 4, y + w * 0.18), (x - w / 2 + 2, y + w * 0.2)], smooth=True), SLATE, op=0.35)
+    # the moon is at the top left: long soft shadows fall to the lower right
+    c.soft(poly([(232, 874), (300, 874), (480, 1010), (330, 1030)]), SLATE, 0.35, 14)
+    c.soft(poly([(730, 760), (760, 760), (760, 830)]), SLATE, 0.35, 10)
     c.soft(poly([(-10, 870), (760, 870), (760, 905), (-10, 900)]), SLATE, 0.35, 8)
     # the lane from the hall to the gate, trodden into slate
     c.flat(poly([(300, 872), (450, 872), (520, 1334), (220, 1334)]), mix(SNOWSH, PAPER, 0.4), op=0.9, slip=False)
@@ -159,7 +172,7 @@ def courtyard(c):
         t = i / 10
         x = 600 - 440 * t + (6 if i % 2 else -6)
         y = 1040 - 140 * t + math.sin(t * 3) * 20
-        c.fill(ell(x, y, 5 - t * 1.5, 3 - t), SNOWSH, op=0.9)
+        c.fill(ell(x, y, 6 - t * 1.5, 3.4 - t), SLATE, op=0.55)
 
 
 def pond(c):
@@ -182,8 +195,9 @@ def pond(c):
     # dry lotus stalks
     for x, y, hh, lean in [(90, 1030, 70, -8), (110, 1060, 54, 6), (262, 1012, 80, 10), (290, 1046, 50, -4), (236, 1070, 40, 4)]:
         c.line([(x, y), (x + lean, y - hh)], WOODSH, 3)
-        c.blk(poly([(x + lean - 14, y - hh - 2), (x + lean + 14, y - hh - 6), (x + lean + 6, y - hh + 8), (x + lean - 8, y - hh + 8)], smooth=True),
-              BRONZESH, lw=2, shade=0)
+        tx, ty = x + lean, y - hh
+        c.blk(poly([(tx - 4, ty - 4), (tx + 14, ty - 2), (tx + 20, ty + 10), (tx + 12, ty + 8), (tx + 14, ty + 20), (tx + 4, ty + 12), (tx - 2, ty + 18),
+                    (tx - 6, ty + 6), (tx - 16, ty + 10)], smooth=False), BRONZESH, lw=2, shade=0)
     c.snowcap([(40 + k * 37.5, 1036 - 94 * math.sqrt(max(0, 1 - ((40 + k * 37.5 - 190) / 150) ** 2))) for k in range(1, 8)], 7, 'pondrim')
 
 
@@ -348,6 +362,10 @@ def draw_warm(c):
         for k in range(n):
             c.glow(x, 204 + k * 31, 30, 24, GOLD, 0.35)
     c.glow(420, 846, 20, 20, GOLD, 0.5)
+    # warm pools on the snow
+    c.glow(375, 900, 200, 40, GOLD, 0.3)
+    c.glow(540, 1050, 70, 16, GOLD, 0.3)
+    c.glow(660, 1300, 70, 14, GOLD, 0.25)
     c.snow('s00front', 160, 0, 180, 750, 1334, 1.5, 3.4)
     c.vignette(750, 1334, 0.5)
 

@@ -206,16 +206,24 @@ def merit_box(c):
     cloud(c, 610, 1046, 6, GOLD, 1)
 
 
-def lantern_big(c, cx, top, w, h, lit=False, rope_from=None):
+def lantern_big(c, cx, top, w, h, lit=False, rope_from=None, glow=None):
     """The great drum lantern: dark wood frame, red silk in four panels, gold tassels, a pig on top."""
     if rope_from is not None:
         c.line([(cx, rope_from), (cx, top)], INK, 4)
         c.line([(cx, rope_from), (cx, top)], mix(GOLD, WOOD, 0.5), 2)
     if lit:
-        c.glow(cx, top + h * 0.5, w * 1.0, h * 0.8, GOLD, 0.7)
-    # the pig on the top
-    c.blk(ell(cx, top + h * 0.06, w * 0.16, h * 0.05), PEACH, lw=2, shade=0.3)
-    c.blk(ell(cx - w * 0.15, top + h * 0.07, w * 0.05, h * 0.03), PEACH, lw=1.6, shade=0)
+        gx, gy = glow or (w * 0.8, h * 0.7)
+        c.glow(cx, top + h * 0.5, gx, gy, GOLD, 0.7)
+    # the pig on the top: body, head with its snout, an ear, a curly tail
+    k = w / 100.0
+    c.blk(ell(cx + 2 * k, top + h * 0.055, 16 * k, h * 0.05), PEACH, lw=max(1.4, 2.2 * k / 1.5), shade=0.3)
+    c.line([(cx + 17 * k, top + h * 0.045), (cx + 22 * k, top + h * 0.03), (cx + 20 * k, top + h * 0.02)], INK, max(1, 1.2 * k), smooth=True)
+    c.blk(ell(cx - 14 * k, top + h * 0.05, 7 * k, h * 0.035), PEACH, lw=max(1.4, 2 * k / 1.5), shade=0)
+    c.blk(ell(cx - 20 * k, top + h * 0.055, 3 * k, h * 0.018), PEACH, lw=max(1, 1.4 * k / 1.5), shade=0)
+    c.blk(poly([(cx - 14 * k, top + h * 0.02), (cx - 10 * k, top + h * 0.005), (cx - 8 * k, top + h * 0.025)]), PEACH, lw=max(1, 1.4 * k / 1.5), shade=0)
+    c.fill(ell(cx - 13 * k, top + h * 0.043, max(0.8, 1.2 * k)), INK)
+    for dx in (-8, 10):
+        c.blk(rect(cx + dx * k - 1.5 * k, top + h * 0.085, 3 * k, h * 0.02), PEACH, lw=max(1, 1.2 * k / 1.5), shade=0)
     c.blk(rect(cx - w * 0.5, top + h * 0.1, w, h * 0.08, 4), mix(WOODSH, INK, 0.2), lw=3, shade=0.3)
     silk = CIN if not lit else mix(VERM, GOLD, 0.35)
     c.blk(rect(cx - w * 0.46, top + h * 0.18, w * 0.92, h * 0.58), silk, lw=3, shade=0.28 if not lit else 0, shcol=CINSH)
@@ -285,7 +293,12 @@ def lantern_low(c):
 
 def lantern_lit(c):
     c.glow(375, 560, 130, 150, GOLD, 0.75)
-    lantern_big(c, 375, 452, 150, 204, lit=True, rope_from=404)
+    lantern_big(c, 375, 452, 150, 204, lit=True, rope_from=404, glow=(126, 146))
+    w = 150 * 0.92
+    for k, ch in enumerate('2019'):
+        x = 375 - w / 2 + w * (k + 0.5) / 4
+        glyphs_c(c, ch, x, 452 + 204 * 0.47, 38, INK, w=21, sw=7)
+        glyphs_c(c, ch, x, 452 + 204 * 0.47, 38, YELLOW, w=21, sw=4)
 
 
 def stick(c):

@@ -150,9 +150,22 @@ def shelf(c):
     c.line([(cx - 2, 466), (cx - 2, 480)], INK, 1.6)
 
 
+def ribbons(c):
+    # red wishing ribbons tied to the beam, a coil of spare rope on a peg
+    for i, x in enumerate((262, 300, 450, 490, 530)):
+        L = 60 + (i * 23) % 40
+        c.blk(poly([(x - 5, 304), (x + 5, 304), (x + 7 + (i % 2) * 4, 304 + L), (x - 3 + (i % 2) * 4, 304 + L - 8)]), CIN if i % 2 else VERM, lw=2, shade=0)
+        c.blk(ell(x, 306, 6, 4), GOLD, lw=1.4, shade=0)
+    c.blk(rect(560, 640, 12, 12, 2), WOOD, lw=2, shade=0)
+    for k in range(4):
+        c.line(circ_pts(566, 690, 34 - k * 3, 40 - k * 3, n=18), INK, 6, smooth=True)
+        c.line(circ_pts(566, 690, 34 - k * 3, 40 - k * 3, n=18), mix(GOLD, WOOD, 0.5), 3, smooth=True)
+
+
 def draw_bg(c):
     def cold(c):
         tower_inside(c)
+        ribbons(c)
         bell(c)
         striker(c)
         drum(c)

@@ -117,10 +117,42 @@ def boxes(c):
         c.blk(rectc(x, y - 22, 18, 6), GOLDSH, lw=1.4, shade=0)
 
 
+def window(c):
+    x0, y0, w, h = 70, 250, 130, 130
+    c.blk(rect(x0 - 10, y0 - 10, w + 20, h + 20, 4), WOODSH, lw=4, shade=0.3)
+    c.fill(rect(x0, y0, w, h), NIGHT)
+    c.fill(ell(x0 + 40, y0 + 40, 14), PAPER, op=0.9)
+    c.snow('storewin', 14, x0 + 4, y0 + 4, x0 + w - 4, y0 + h - 4, 1.2, 2.2)
+    for k in range(1, 3):
+        c.line([(x0 + w * k / 3, y0), (x0 + w * k / 3, y0 + h)], WOODSH, 4)
+        c.line([(x0, y0 + h * k / 3), (x0 + w, y0 + h * k / 3)], WOODSH, 4)
+    c.snowcap([(x0 - 8 + k * (w + 16) / 6, y0 + h + 10) for k in range(7)], 5, 'storesill')
+    c.flat(poly([(x0, y0 + h), (x0 + w, y0 + h), (x0 + w + 160, 860), (x0 + 60, 860)]), SNOWSH, op=0.08, slip=False)
+
+
+def dragon_costume(c):
+    # the dragon-dance costume lying along the floor: a long scaly body in jade and gold
+    pts = [(330, 1130), (420, 1100), (520, 1130), (610, 1110), (700, 1140), (770, 1120)]
+    c.soft(poly([(320, 1150), (770, 1150), (770, 1180), (320, 1180)]), INK, 0.35, 10)
+    c.line(pts, INK, 58, smooth=True)
+    c.line(pts, JADE, 48, smooth=True)
+    c.line([(x, y + 12) for x, y in pts], PINE, 18, smooth=True, op=0.8)
+    c.line([(x, y - 20) for x, y in pts], GOLD, 8, smooth=True)
+    for i in range(18):
+        t = i / 17
+        x = 340 + t * 420
+        y = 1120 + math.sin(t * 9) * 12
+        c.line([(x - 8, y - 6), (x, y + 4), (x + 8, y - 6)], YELLOW, 2.4)
+    # the tail fin at the near end
+    c.blk(poly([(330, 1110), (290, 1080), (300, 1120), (276, 1140), (316, 1150), (334, 1140)]), GOLD, lw=3, shade=0.3)
+
+
 def draw_bg(c):
     def cold(c):
         store(c)
+        window(c)
         boxes(c)
+        dragon_costume(c)
         high_shelf(c)
         lion_shelf(c)
         couplets(c)
