@@ -459,7 +459,7 @@ def music_box(p, x, y, w, h, open_=False):
     lid = p.wrect(x - w * 0.03, y, w * 1.06, lid_h + 4, 8)
     o.append(p.shape(lid, WOODSH, shade=rect(x + w * 0.6, y, w, lid_h + 8), glint=rect(x + w * 0.06, y + 6, w * 0.36, 5, 2.5), w='L',
                      shade_ink=NAVY))
-    o.append(couple(p, x + w * 0.5, y + 2, w / 105.0))
+    o.append(couple(p, x + w * 0.5, y + 2, w / 125.0))
     # brass feet
     for fx in (x + w * 0.12, x + w * 0.88):
         o.append(p.shape(p.wrect(fx - w * 0.06, y + h - 2, w * 0.12, h * 0.07, 3), SUN, w='S'))
