@@ -59,6 +59,7 @@ def turned_box(bbox, deg):
 
 def item_bar(name):
     W, H, bbox, turn, draw = objects.OBJECTS[name]
+    reset_ids()
     cx, cy, bw, bh = turned_box(bbox, turn)
     s = 52.0 / max(bw, bh)
     p = Pen(s, small=True, seed=zlib.crc32(name.encode()))
@@ -71,6 +72,7 @@ def item_bar(name):
 
 def item_preview(name):
     W, H, bbox, turn, draw = objects.OBJECTS[name]
+    reset_ids()
     p = Pen(1.0, seed=zlib.crc32(name.encode()))
     body = draw(p)
     return svg(W, H, body, 'preview %s_p.png: %s (also its pick-up picture; the canvas has the aspect of its box)'

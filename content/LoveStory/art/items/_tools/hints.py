@@ -379,6 +379,7 @@ def h10(c):
     c.add('<path d="%s" fill="none" stroke="%s" stroke-width="2.5" stroke-dasharray="6 6" opacity="0.6"/>' % (ghost, NAVY))
     c.turn_arrow(150, 174, 100, 30, -20)
     c.count(70, 60, 'x3')
+    c.tap(126, 188, r=12)
     c.arrow(250, 120, 300, 150, bend=0.1, w=5)
 
 
@@ -591,7 +592,6 @@ def h22(c):
     c.item('s04_p03_cutter', 260, 170, 80)
     c.add(p.shape(p.wpoly([(150, 232), (370, 232), (400, 284), (120, 284)]), PAPER, shade=rect(300, 232, 120, 60), w='M'))
     c.add(p.shape(p.wpoly([(180, 240), (340, 240), (356, 270), (164, 270)]), NAVY, w='S'))
-    c.arrow(420, 150, 330, 175, bend=0.2, w=6)
     c.tap(260, 170, r=12)
 
 
@@ -714,6 +714,7 @@ def h29(c):
 def pictures():
     out = []
     for i, (fname, comment, fn) in enumerate(CARDS):
+        reset_ids()
         c = Card(100 + 17 * i)
         fn(c)
         out.append((fname + '.svg', c.svg('answer picture %s.png: %s' % (fname, comment))))

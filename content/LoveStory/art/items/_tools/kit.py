@@ -118,6 +118,12 @@ def rot_pts(pts, cx, cy, deg):
 _IDS = [0]
 
 
+def reset_ids():
+    """Each picture numbers its clip paths and patterns from 1, so a file does not depend on what was
+    written before it."""
+    _IDS[0] = 0
+
+
 def uid(p='k'):
     _IDS[0] += 1
     return '%s%d' % (p, _IDS[0])

@@ -96,16 +96,19 @@ def disc(p, cx, cy, R, sugar=False):
 def pictures():
     out = []
     for i, k in enumerate(KNOBS):
+        reset_ids()
         p = Pen(1.0, seed=40 + i)
         p.lw = {'L': 3.0, 'M': 2.5, 'S': 2.0}
         body = knob(p, k, 48, 48, 42)
         out.append(('s04_p02_knob_%d.svg' % i, svg(96, 96, body, 'kitchen drawer knob %d: teal enamel in a brass ring, a cream %s' % (i, k), p.defs_svg())))
     for i, k in enumerate(FRUITS):
+        reset_ids()
         p = Pen(1.0, seed=50 + i)
         p.lw = {'L': 3.0, 'M': 2.5, 'S': 2.0}
         body = disc(p, 55, 55, 49) + fruit(p, k, 55, 56, 30)
         out.append(('s01_p02_fruit_%d.svg' % i, svg(110, 110, body, 'fridge magnet %d: a cream disc with a navy ring, a %s' % (i, k), p.defs_svg())))
     for i, k in enumerate(TOPPERS):
+        reset_ids()
         p = Pen(1.0, seed=60 + i)
         p.lw = {'L': 3.0, 'M': 2.5, 'S': 2.0}
         body = disc(p, 55, 55, 49, sugar=True) + fruit(p, k, 55, 56, 30)
