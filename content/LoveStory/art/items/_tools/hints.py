@@ -131,7 +131,7 @@ class Card:
         card = ('<rect x="3" y="3" width="514" height="294" rx="20" fill="%s"/>' % PAPER +
                 '<rect x="3" y="3" width="514" height="294" rx="20" fill="url(#%s)"/>' % gid)
         border = ('<rect x="4" y="4" width="512" height="292" rx="19" fill="none" stroke="%s" stroke-width="3.5" opacity="0.6" transform="translate(3 2)"/>' % CORAL +
-                  '<rect x="4" y="4" width="512" height="292" rx="19" fill="none" stroke="%s" stroke-width="4" stroke-dasharray="1500 14" stroke-dashoffset="60"/>' % NAVY)
+                  '<rect x="4" y="4" width="512" height="292" rx="19" fill="none" stroke="%s" stroke-width="4" stroke-dasharray="1536 12"/>' % NAVY)
         return svg(W, H, card + ''.join(self.o) + border, comment, '<defs>%s</defs>' % ''.join(self.defs))
 
 
