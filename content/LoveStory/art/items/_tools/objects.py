@@ -224,7 +224,7 @@ def suction_cup(p, cx, by, w, h):
         y = top - h * 0.04 + k * h * 0.08
         o.append(p.line('M%s %s l%s %s' % (f(cx - w * 0.1), f(y), f(w * 0.2), f(h * 0.04)), 'S', VIOLET))
     o.append(p.shape(bell, CORAL, shade='M%s %s H%s V%s H%s Z' % (f(cx + w * 0.05), f(top), f(cx + w), f(by + 10), f(cx + w * 0.05)),
-                     deep='M%s %s H%s V%s H%s Z' % (f(cx + w * 0.3), f(by - h * 0.4), f(cx + w), f(by + 10), f(cx + w * 0.3)),
+                     deep=ell(cx + w * 0.5, by, w * 0.3, h * 0.5),
                      line=False))
     o.append(p.outline(bell, 'L'))
     # the rim
