@@ -79,23 +79,26 @@ def door_face(c, glow=False, cover_open=False):
         c.shape(ell(375, 1069, 17), None, line=5, lc=SUN, gap=False, wob=0)
         c.shape(ell(375, 1069, 17), None, line=1.6, gap=False, wob=0)
     else:
-        # the band of four letter windows, and the heart swung left on its hinge
+        # the heart swung down on its hinge under the band of four letter windows, the rose laid on it
+        fl = [(x, 960 + (y - 794) * 0.32) for x, y in heart(375, 914, 300, 240)]
+        fl = [(x, 1996 - y) for x, y in fl]   # upside down: its back, the tip at the hinge
+        c.castsh(fl, 8, 6)
+        c.shape(fl, HONEY, shade=('b', .5), line=3)
+        c.dotted(fl, WOODSH)
         c.castsh(rect(200, 850, 350, 108), 8, 6)
         c.shape(rrect(198, 848, 354, 112, 14), SUN, shade=('b', .3), line=3)
         for x in (240, 330, 420, 510):
             c.shape(rrect(x - 34, 860, 68, 88, 8), PAPER, shade=('t', .12), line=2.2)
-        hh = [(200 + (x - 215) * 0.3, y + 6) for x, y in heart(375, 914, 320, 220)]
-        c.castsh(hh, 8, 6)
-        c.shape(hh, SUN, shade=('r', .5), line=3, glint=[(206, 850), (214, 846), (212, 900), (206, 902)])
-        c.shape(ell(208, 856, 8), HONEY, line=2, gap=False)
-        # the rose standing in the holder ring just below the band
-        c.line([(375, 1044), (372, 1000), (376, 972)], 3.5, color=TEAL, smooth=True, wob=0)
-        c.shape(rot(ell(352, 1012, 16, 6, 12), 352, 1012, 25), KIWI, line=1.6, gap=False, wob=0)
-        c.shape(rot(ell(398, 1002, 16, 6, 12), 398, 1002, -25), KIWI, line=1.6, gap=False, wob=0)
-        c.shape(ell(376, 970, 22, 19), ROSE, shade=('rb', .4), line=2.2, gap=False)
-        c.line([(366, 968), (376, 958), (386, 970), (376, 980), (370, 970)], 1.8, color=CHERRY, smooth=True, wob=0)
-        c.shape([(378, 1026), (400, 1016), (404, 1040)], CORAL, line=1.6, wob=0)
-        c.shape([(372, 1026), (350, 1016), (346, 1040)], CORAL, line=1.6, wob=0)
+        for x in (300, 450):
+            c.shape(rrect(x - 14, 956, 28, 12, 5), HONEY, line=2)
+        # the rose laid across the swung heart
+        c.line([(300, 1010), (440, 1000)], 3.5, color=TEAL, wob=0.6)
+        c.shape(rot(ell(340, 996, 14, 5, 10), 340, 996, -20), KIWI, line=1.6, gap=False, wob=0)
+        c.shape(rot(ell(400, 1014, 14, 5, 10), 400, 1014, 20), KIWI, line=1.6, gap=False, wob=0)
+        c.shape(ell(456, 998, 21, 18), ROSE, shade=('rb', .4), line=2.2, gap=False)
+        c.line([(446, 996), (456, 986), (466, 998), (456, 1008), (450, 998)], 1.8, color=CHERRY, smooth=True, wob=0)
+        c.shape([(372, 1004), (356, 990), (352, 1016)], CORAL, line=1.6, wob=0)
+        c.shape([(378, 1004), (394, 1022), (372, 1026)], CORAL, line=1.6, wob=0)
 
 
 def gen_door():
@@ -103,7 +106,7 @@ def gen_door():
     cpiece('s00_p01_notes_glow', 530, 760, 90, 360, lambda c: door_face(c, glow=True),
            's00_p01_notes_glow: four mint glow-paint notes beside the dishes (black note, flag, hollow, joined)')
     cpiece('s00_p01_cover_open', 375, 420, 360, 260, lambda c: door_face(c, cover_open=True),
-           's00_p01_cover_open: the heart swung left on its hinge, four letter windows, the rose in the holder')
+           's00_p01_cover_open: the heart swung down on its hinge, four letter windows, the rose laid on it')
 
 
 # ------------------------------------------------------------------ s00_p02: the jukebox
