@@ -3,7 +3,9 @@
 // game is played up to a random command and killed (SIGKILL) at a random moment inside it. The store left
 // behind must equal the reference store after the command before or the command itself (never a mix),
 // and the game restarted on it must still be finishable: the rest of the walkthrough, from the first
-// point where the reference had the same store and stood in a bare room, plays to the ending.
+// point where the reference had the same store and stood in a bare room, plays to the ending. Killed
+// inside a close-up, the player walks back in from the room the store names; what was done in there
+// before the kill is already stored, so a command of it that finds nothing left to do is passed over.
 //
 // GLIM_KILLTEST_KILLS sets the number of kills per episode (default 8) and GLIM_KILLTEST_SEED the seed;
 // scripts/killtest N runs more of them.
@@ -202,13 +204,13 @@ TEST_P(KillTest, AKilledGameKeepsTheStoreOfACompletedCommandAndCanStillBeFinishe
         testsupport::ScratchDir data;
         Game game(episode, data.path());
         ASSERT_TRUE(game.command("help")) << "the game does not answer";
-        steps.push_back({readStore(data.path()), false, false, 0});
+        steps.push_back({readStore(data.path()), false, false, 0, {}, {}});
         for (std::size_t i = 0; i < commands.size(); ++i) {
             const auto t0 = Clock::now();
             const auto a = game.command(commands[i]);
             const double took = std::chrono::duration<double>(Clock::now() - t0).count();
             ASSERT_TRUE(a && a->value("ok", false)) << commands[i] << " -> " << (a ? a->dump() : "no answer");
-            Step step{readStore(data.path()), false, false, took};
+            Step step{readStore(data.path()), false, false, took, {}, {}};
             step.bareRoom = isBareRoom(game, step);
             steps.push_back(std::move(step));
         }
@@ -219,7 +221,7 @@ TEST_P(KillTest, AKilledGameKeepsTheStoreOfACompletedCommandAndCanStillBeFinishe
     while (opened < steps.size() && !steps[opened].inEpisode) ++opened;
 
     const unsigned kills = envOr("GLIM_KILLTEST_KILLS", 8);
-    unsigned landedBefore = 0, landedAfter = 0, finished = 0;
+    unsigned landedBefore = 0, landedAfter = 0, finished = 0, alreadyDone = 0;
     std::mt19937 random(envOr("GLIM_KILLTEST_SEED", 20261225));
     for (unsigned k = 0; k < kills; ++k) {
         const std::size_t i = std::uniform_int_distribution<std::size_t>(0, commands.size() - 1)(random);
@@ -267,6 +269,14 @@ TEST_P(KillTest, AKilledGameKeepsTheStoreOfACompletedCommandAndCanStillBeFinishe
         }
         for (std::size_t c = *resume; c < commands.size(); ++c) {
             const auto a = game.command(commands[c]);
+            // A command before the kill whose change the store already holds may find nothing to do: the
+            // keyhole a player already turned is gone from the gate. Its effect is there, so play goes on;
+            // every other command must still work, and the ending must still be reached.
+            const bool alreadyStored = c < *completed && steps[c + 1].store != steps[c].store;
+            if (alreadyStored && !(a && a->value("ok", false))) {
+                ++alreadyDone;
+                continue;
+            }
             ASSERT_TRUE(a && a->value("ok", false))
                 << "resumed at line " << *resume << ": " << commands[c] << " -> " << (a ? a->dump() : "no answer");
         }
@@ -275,7 +285,8 @@ TEST_P(KillTest, AKilledGameKeepsTheStoreOfACompletedCommandAndCanStillBeFinishe
     }
     std::cout << "[ killtest ] " << episode << ": " << kills << " kills over " << commands.size()
               << " commands; the store was that of the command before " << landedBefore << " times, of the command "
-              << "itself " << landedAfter << " times; " << finished << " restarts played to the ending\n";
+              << "itself " << landedAfter << " times; " << finished << " restarts played to the ending (" << alreadyDone
+              << " commands replayed after a restart found their change already stored)\n";
 }
 
 INSTANTIATE_TEST_SUITE_P(Episodes, KillTest, ::testing::ValuesIn(episodesWithWalkthroughs()),

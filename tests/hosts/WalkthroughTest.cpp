@@ -124,6 +124,29 @@ protected:
                      EXPECT_TRUE(b && b->isVisibleInTree()) << button << " is not shown";
                  }
              }},
+            {"NewYear2019",
+             [this] {
+                 glim_test::Json state = ok("state");
+                 EXPECT_EQ(state["room"], "s05");
+                 EXPECT_EQ(ok("kv NewYear2019game_state")["value"], 4);
+                 for (const char* button : {"btn_review", "btn_moregame"}) {
+                     eng::Node* b = inRoom(button);
+                     EXPECT_TRUE(b && b->isVisibleInTree()) << button << " is not shown";
+                 }
+             }},
+            {"LoveStory",
+             [this] {
+                 glim_test::Json state = ok("state");
+                 EXPECT_EQ(state["room"], "s05");
+                 EXPECT_TRUE(state["hintOrder"].empty()) << dump(state["hintOrder"]);
+                 EXPECT_TRUE(state["answerOrder"].empty()) << dump(state["answerOrder"]);
+                 // the episode writes no play state of its own: "started", as the start screen left it
+                 EXPECT_EQ(ok("kv LoveStorygame_state")["value"], 3);
+                 for (const char* button : {"btn_review", "btn_moregame", "pop_funboard"}) {
+                     eng::Node* b = inRoom(button);
+                     EXPECT_TRUE(b && b->isVisibleInTree()) << button << " is not shown";
+                 }
+             }},
         };
         auto it = endings.find(GetParam().episode);
         ASSERT_NE(it, endings.end()) << "add the ending of " << GetParam().episode << " to this table";

@@ -47,7 +47,7 @@ protected:
         tooltest::writeText(ep + "/art/items/key_i.svg", svg(20, 10, "red"));
         tooltest::writeText(ep + "/art/items/box_i.svg", svg(8, 8, "green"));
         tooltest::writeText(ep + "/art/ui/launch_en_bg.jpg.svg", svg(16, 16, "blue"));
-        tooltest::writeText(ep + "/sounds/hint.wav.sox", "# a short beep\n-n -r 22050 -c 1 OUT synth 0.05 sine 880\n");
+        tooltest::writeText(ep + "/sounds/hint.wav.sox", "# a short beep, as in the café (an accented comment must not hide the recipe)\n-n -r 22050 -c 1 OUT synth 0.05 sine 880\n");
         tooltest::writeText(ep + "/sounds/itemget.mp3.sox", "-n -r 22050 -c 1 OUT synth 0.05 sine 440 fade 0 0.05 0.01\n");
         tooltest::writeText(ep + "/atlases/Pic01.atlas.json", R"({ "inputs": ["img/items/"], "base": "img/items" })");
         tooltest::writeText(ep + "/files/particle/fireworks.plist", "{\"particles\": 12}\n");

@@ -14,7 +14,8 @@ foreach(v SOX RECIPE OUT)
   endif()
 endforeach()
 
-file(STRINGS "${RECIPE}" _lines)
+# UTF-8, or a comment with an accented letter would split its line and hide the recipe after it.
+file(STRINGS "${RECIPE}" _lines ENCODING UTF-8)
 set(_line "")
 set(_number 0)
 foreach(l IN LISTS _lines)

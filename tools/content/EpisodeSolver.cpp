@@ -110,6 +110,7 @@ public:
         if (auto it = folder_.data.find("hint_orders"); it != folder_.data.end())
             startHints_ = nlohmann::json::parse(it->second.doc.dump(), nullptr, false);
         totalHints_ = startHints_.is_array() ? startHints_.size() : 0;
+        weighItems();
         SolveReport report;
         const auto started = Clock::now();
         std::vector<std::string> prefix = startEpisode(report);
@@ -452,10 +453,34 @@ private:
             const nlohmann::json changed = visibleDifferences(stored);
             for (const auto& [scene, nodes] : changed.items()) score += 100L * static_cast<long>(nodes.size());
         }
-        // kinds, not copies: a source that gives the same item again and again is no way on
+        // kinds, not copies: a source that gives the same item again and again is no way on; an item made by
+        // a combination weighs more than its parts together, or making it would look like a step back
         if (const nlohmann::json bag = parsed("bagItemsString"); bag.is_array())
-            score += 100L * static_cast<long>(std::set<nlohmann::json>(bag.begin(), bag.end()).size());
+            for (const nlohmann::json& kind : std::set<nlohmann::json>(bag.begin(), bag.end())) {
+                auto w = kind.is_string() ? itemWeight_.find(kind.get<std::string>()) : itemWeight_.end();
+                score += 100L * (w == itemWeight_.end() ? 1 : w->second);
+            }
         return score;
+    }
+
+    // The weight of each item a combination makes: one more than the parts it takes, through chains of
+    // combinations (a few rounds settle any chain the settings can hold; a cycle stops growing there).
+    void weighItems() {
+        auto it = folder_.data.find("item_settings");
+        if (it == folder_.data.end() || !it->second.doc.is_object()) return;
+        auto weight = [&](const std::string& item) {
+            auto w = itemWeight_.find(item);
+            return w == itemWeight_.end() ? 1L : w->second;
+        };
+        for (int round = 0; round < 4; ++round)
+            for (const auto& [item, setting] : it->second.doc.items()) {
+                const std::vector<std::string> partners = stringList(setting, "combine");
+                for (const std::string& made : stringList(setting, "combineItem")) {
+                    long parts = weight(item);
+                    for (const std::string& p : partners) parts += weight(p);
+                    if (parts + 1 > weight(made)) itemWeight_[made] = std::min(parts + 1, 100L);
+                }
+            }
     }
 
     // Most progress first; among equals the fewest moves, so that a plateau is searched breadth first
@@ -1055,6 +1080,7 @@ private:
     std::map<std::string, std::set<std::string>> scriptNames_;  // namesIn, by script text
     std::map<std::string, double> onceSeconds_, timelineSeconds_;
     std::map<std::string, int> triggerCap_;
+    std::map<std::string, long> itemWeight_;  // see weighItems
     std::map<std::string, int> requireCap_, usedUpBy_;  // script-granted requirements: see cappedRequirements
     struct Visibility {
         std::map<std::string, bool> own;
