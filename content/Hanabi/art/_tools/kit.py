@@ -316,13 +316,13 @@ def burst(c, kind, cx, cy, r, colors, op=1, glow=True, lw=None):
         c.flat(circ_d(cx, cy, max(1.5, 7 * s)), cols[-1], op)
     elif kind == 'willow':
         col = cols[0]
-        for i in range(11):
-            a = math.pi * (1.05 + i * 0.09)
+        for i in range(12):
+            a = 2 * math.pi * i / 12 + 0.26
             pts = []
             for t in range(9):
                 tt = t / 8
-                x = cx + r * 0.9 * tt * math.cos(a)
-                y = cy + r * 0.9 * tt * math.sin(a) + r * 0.9 * tt * tt * 1.0
+                x = cx + r * 0.75 * tt * math.cos(a)
+                y = cy + r * 0.6 * tt * math.sin(a) + r * 0.75 * tt * tt
                 pts.append((x, y))
             c.line(pts, col, max(1.2, 3.5 * s), op, smooth=True)
             c.flat(circ_d(pts[-1][0], pts[-1][1], max(1.3, 4 * s)), col, op)
@@ -394,3 +394,111 @@ def sheet_band(c):
 def closeup_frame_outline(c):
     x0, y0, w, h = CLOSEUP
     return rect_d(x0, y0, w, h, 30)
+
+
+def face(c, cx, cy, r, s=1.0):
+    c.flat(circ_d(cx - r * 0.35, cy, max(1.2, r * 0.09)), KEY)
+    c.flat(circ_d(cx + r * 0.35, cy, max(1.2, r * 0.09)), KEY)
+    c.line([(cx - r * 0.18, cy + r * 0.35), (cx, cy + r * 0.45), (cx + r * 0.18, cy + r * 0.35)], KEY, max(1.2, r * 0.07))
+    c.flat(ell_d(cx - r * 0.6, cy + r * 0.25, r * 0.16, r * 0.1), CHEEK, 0.9)
+    c.flat(ell_d(cx + r * 0.6, cy + r * 0.25, r * 0.16, r * 0.1), CHEEK, 0.9)
+
+
+def grandpa(c, cx, cy, s=1.0, wave=False, lw=3):
+    """Grandpa Gen, head centre (cx, cy): bald, twisted towel, white moustache, white summer kimono."""
+    k = lambda pts: [(cx + x * s, cy + y * s) for x, y in pts]
+    c.shape(smooth_d(k([(-40, 40), (-52, 120), (-56, 170), (56, 170), (52, 120), (40, 40), (0, 30)])), MOON, lw,
+            shade=(pts_d(k([(20, 30), (60, 30), (60, 180), (24, 180)])), PAPER))
+    c.line(k([(-20, 34), (0, 80), (20, 34)]), KEY, lw * 0.8)
+    c.rect(cx - 50 * s, cy + 96 * s, 100 * s, 18 * s, AI, lw * 0.8)
+    if wave:
+        c.shape(smooth_d(k([(40, 50), (70, 10), (80, -30), (94, -26), (84, 20), (54, 70)])), MOON, lw)
+        c.circ(cx + 88 * s, cy - 36 * s, 11 * s, '#F6D2B0', lw * 0.8)
+    c.circ(cx, cy, 34 * s, '#F6D2B0', lw)
+    c.shape(pts_d(k([(-36, -12), (36, -12), (34, -24), (-34, -24)])), WASHI, lw * 0.8, pat=('dots', HYDR), pop=0.6)
+    for x in (-24, -8, 8, 24):
+        c.line(k([(x - 4, -24), (x + 4, -12)]), HYDR, lw * 0.6)
+    face(c, cx, cy + 2 * s, 30 * s)
+    c.shape(smooth_d(k([(-16, 14), (-4, 8), (0, 12), (4, 8), (16, 14), (8, 20), (0, 16), (-8, 20)])), MOON, lw * 0.6)
+
+
+def hana(c, cx, cy, s=1.0, wave=False, lw=3):
+    """Cousin Hana, head centre (cx, cy): short black bob, goldfish-pattern yukata."""
+    k = lambda pts: [(cx + x * s, cy + y * s) for x, y in pts]
+    c.shape(smooth_d(k([(-30, 30), (-40, 90), (-42, 130), (42, 130), (40, 90), (30, 30), (0, 24)])), '#F9E2E6', lw,
+            pat=('fish', RED), pop=0.9, shade=(pts_d(k([(16, 24), (50, 24), (50, 140), (18, 140)])), '#E9C3CB'))
+    c.rect(cx - 38 * s, cy + 66 * s, 76 * s, 16 * s, RED, lw * 0.8)
+    if wave:
+        c.shape(smooth_d(k([(-30, 44), (-58, 10), (-64, -24), (-76, -20), (-68, 20), (-40, 64)])), '#F9E2E6', lw)
+        c.circ(cx - 70 * s, cy - 30 * s, 9 * s, '#F6D2B0', lw * 0.8)
+    c.shape(smooth_d(k([(-34, 10), (-36, -20), (-16, -36), (16, -36), (36, -20), (34, 10), (30, 18), (-30, 18)])), LACQ, lw)
+    c.circ(cx, cy + 2 * s, 27 * s, '#F6D2B0', lw)
+    c.shape(smooth_d(k([(-30, 6), (-28, -22), (0, -32), (28, -22), (30, 6), (24, -8), (0, -14), (-24, -8)])), LACQ, lw * 0.7)
+    face(c, cx, cy + 6 * s, 24 * s)
+    c.circ(cx + 24 * s, cy - 18 * s, 7 * s, RED, lw * 0.6)
+
+
+def cat(c, cx, cy, s=1.0, lw=3, sitting=False):
+    """Daifuku: a fat white cat with grey patches. Lying: cy is the surface. Sitting: cy is the feet."""
+    k = lambda pts: [(cx + x * s, cy + y * s) for x, y in pts]
+    if not sitting:
+        c.shape(smooth_d(k([(-96, 0), (-100, -30), (-70, -56), (-10, -64), (50, -58), (90, -36), (100, -6), (96, 0)])), MOON, lw,
+                sh=(-8 * s, 6 * s), shade=(ell_d(cx + 20 * s, cy, 90 * s, 18 * s), '#E4E1DA'))
+        c.flat(smooth_d(k([(-20, -60), (20, -62), (30, -40), (0, -34), (-24, -40)])), STONE_L)
+        c.flat(smooth_d(k([(50, -50), (84, -30), (70, -16), (44, -28)])), STONE_L)
+        c.shape(smooth_d(k([(90, -10), (120, -18), (132, 4), (110, 2)])), MOON, lw)  # tail
+        head = k([(-110, -6), (-118, -40), (-112, -64), (-104, -86), (-90, -70), (-66, -70), (-54, -88), (-46, -62), (-40, -36), (-48, -6)])
+        c.shape(smooth_d(head), MOON, lw)
+        c.flat(smooth_d(k([(-104, -80), (-92, -68), (-80, -70), (-96, -58)])), STONE_L)
+        for ex in (-96, -64):
+            c.line(k([(ex - 7, -40), (ex, -36), (ex + 7, -40)]), KEY, lw * 0.7)
+        c.flat(pts_d(k([(-84, -30), (-76, -30), (-80, -25)])), SAKURA)
+        c.flat(ell_d(cx - 104 * s, cy - 26 * s, 7 * s, 4 * s), CHEEK, 0.8)
+        c.flat(ell_d(cx - 56 * s, cy - 26 * s, 7 * s, 4 * s), CHEEK, 0.8)
+        c.shape(smooth_d(k([(-60, -4), (-40, -12), (-20, -4)]), False), 'none', lw * 0.7)
+    else:
+        c.shape(smooth_d(k([(-36, 0), (-42, -30), (-30, -58), (30, -58), (42, -30), (36, 0)])), MOON, lw, sh=(-6 * s, 6 * s),
+                shade=(rect_d(cx + 14 * s, cy - 60 * s, 40 * s, 60 * s), '#E4E1DA'))
+        c.shape(smooth_d(k([(30, -4), (56, -10), (60, -34), (50, -36), (46, -16), (28, -14)])), MOON, lw)
+        c.flat(smooth_d(k([(-30, -50), (-6, -56), (-10, -36), (-30, -34)])), STONE_L)
+        head = k([(-34, -56), (-38, -82), (-30, -104), (-14, -92), (14, -92), (30, -104), (38, -82), (34, -56), (0, -50)])
+        c.shape(smooth_d(head), MOON, lw)
+        c.flat(smooth_d(k([(10, -94), (28, -100), (32, -80), (14, -82)])), STONE_L)
+        for ex in (-12, 12):
+            c.flat(circ_d(cx + ex * s, cy - 76 * s, 2.8 * s), KEY)
+        c.flat(pts_d(k([(-4, -70), (4, -70), (0, -66)])), SAKURA)
+        c.flat(ell_d(cx - 22 * s, cy - 68 * s, 6 * s, 3.5 * s), CHEEK, 0.8)
+        c.flat(ell_d(cx + 22 * s, cy - 68 * s, 6 * s, 3.5 * s), CHEEK, 0.8)
+
+
+def tatami_floor(c, y0, y1, xb0, xb1, xf0, xf1, rows=4, cols=3):
+    """A tatami floor in a simple perspective: back edge y0 from xb0..xb1, front edge y1 from xf0..xf1."""
+    c.poly([(xb0, y0), (xb1, y0), (xf1, y1), (xf0, y1)], TATAMI, 4)
+    c.flat(pts_d([(xb0, y0), (xb1, y0), (xf1, y1), (xf0, y1)]), c.pat('dots', TATAMI_SH), 0.35)
+    def at(u, v):
+        # u 0..1 across, v 0..1 back to front (foreshortened)
+        vv = v ** 1.35
+        y = y0 + (y1 - y0) * vv
+        xl = xb0 + (xf0 - xb0) * vv
+        xr = xb1 + (xf1 - xb1) * vv
+        return (xl + (xr - xl) * u, y)
+    for r in range(1, rows):
+        v = r / rows
+        c.line([at(0, v), at(1, v)], '#3B4A3A', 5)
+    for r in range(rows):
+        for k in range(1, cols):
+            u = k / cols + (0.5 / cols if r % 2 else 0) * 0
+            c.line([at(u, r / rows), at(u, (r + 1) / rows)], '#3B4A3A', 5)
+
+
+def base(c, color=LACQ):
+    c.flat(rect_d(-10, -10, 770, 1354), color)
+
+
+def vignette(c, op=0.5, cx=375, cy=600):
+    g = c.rad(cx, cy, 900, NIGHT, 0, None)
+    key = 'vg%d' % len(c.defs)
+    c.defs[key] = ('<radialGradient id="%s" gradientUnits="userSpaceOnUse" cx="%s" cy="%s" r="820">'
+                   '<stop offset="0.45" stop-color="%s" stop-opacity="0"/><stop offset="1" stop-color="%s" stop-opacity="%s"/></radialGradient>'
+                   % (key, cx, cy, NIGHT, NIGHT, op))
+    c.flat(rect_d(-10, -10, 770, 1354), 'url(#%s)' % key)

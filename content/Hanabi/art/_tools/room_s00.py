@@ -176,6 +176,7 @@ def gacha(c):
 
 def draw(open_=False):
     c = C('s00')
+    base(c)
     # back wall: washi plaster between dark posts, lantern-warm
     c.rect(-4, 140, 758, 680, '#E5D6B4', 0)
     c.flat(rect_d(-4, 140, 758, 680), c.pat('grid', PAPER), 0.35)
@@ -223,6 +224,7 @@ def draw(open_=False):
     c.rect(480, 1098, 12, 60, DWOOD, 3)
     c.rect(548, 1098, 12, 60, DWOOD, 3)
     c.flat(rect_d(-4, 1180, 758, 160), NIGHT, 0.35)
+    vignette(c, 0.5, 250, 350)
     return c
 
 
