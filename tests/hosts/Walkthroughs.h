@@ -26,6 +26,7 @@ inline std::string endingRoomOf(const std::string& episode) {
     if (episode == "Testbed") return "UI_End";
     if (episode == "Sleepy2019") return "s06";
     if (episode == "Halloween") return "s05";
+    if (episode == "Hanabi") return "s21";
     return "";
 }
 
