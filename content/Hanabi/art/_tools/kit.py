@@ -391,7 +391,7 @@ def sheet_band(c):
     c.shape(rect_d(x0 + 14, y0 + 14, w - 28, h - 28, 24), 'none', 6)
 
 
-def closeup_frame_outline(c):
+def closeup_frame_outline(c=None):
     x0, y0, w, h = CLOSEUP
     return rect_d(x0, y0, w, h, 30)
 
@@ -502,3 +502,51 @@ def vignette(c, op=0.5, cx=375, cy=600):
                    '<stop offset="0.45" stop-color="%s" stop-opacity="0"/><stop offset="1" stop-color="%s" stop-opacity="%s"/></radialGradient>'
                    % (key, cx, cy, NIGHT, NIGHT, op))
     c.flat(rect_d(-10, -10, 770, 1354), 'url(#%s)' % key)
+
+
+# -- close-ups -------------------------------------------------------------------------------
+
+def S(y):
+    """Design y to SVG y (alias of Y, reads better in the close-ups)."""
+    return H - y
+
+
+def closeup(name, fill=WASHI):
+    c = C(name)
+    washi_sheet(c, fill)
+    c.group(clip=sheet_clip())
+    return c
+
+
+def finish(c):
+    c.end()
+    sheet_band(c)
+    return c
+
+
+def write_closeup(c, name, note):
+    c.write(name, CLOSEUP, note=note, clip=closeup_frame_outline(c), grain_clip=closeup_frame_outline(c))
+
+
+def write_piece(c, name, cx, cy, w, h, note, clip=None):
+    c.write(name, piece_view(cx, cy, w, h), note=note, clip=clip or closeup_frame_outline(c),
+            grain_clip=closeup_frame_outline(c))
+
+
+def wheel_windows(c, xs, y, w, h, tints=None, plate=None):
+    """Dark windows for the num/char wheels (their digits are texts drawn over them). y is design."""
+    if plate:
+        c.rect(plate[0], S(y) - plate[1] / 2, plate[2], plate[1], plate[3], 4, r=12, sh=True)
+    for i, x in enumerate(xs):
+        if tints:
+            c.rect(x - w / 2 - 8, S(y) - h / 2 - 8, w + 16, h + 16, tints[i], 3, r=8)
+        c.rect(x - w / 2, S(y) - h / 2, w, h, NIGHT, 3, r=6)
+        c.flat(rect_d(x - w / 2 + 3, S(y) - h / 2 + 3, w - 6, 10), '#000000', 0.35)
+        c.line([(x - w / 2 + 4, S(y)), (x + w / 2 - 4, S(y))], AI, 1.5, 0.6)
+
+
+def sockets(c, xs, y, r, ring=BRASS):
+    """Round recesses under the dial/knob pictures. y is design."""
+    for x in xs:
+        c.circ(x, S(y), r + 8, ring, 3, sh=(-5, 5))
+        c.circ(x, S(y), r, NIGHT, 2.5)

@@ -2,7 +2,7 @@
 import math
 from kit import *
 
-LETTERS = ['KSMOE', 'ULNPT', 'GIWEO', 'AYDCU', 'BHRFN']  # rows from the top: S r1c2, T r2c4, A r4c1, R r5c3
+LETTERS = ['KSMOE', 'ULNTP', 'GIWEO', 'AYDCU', 'BHRFN']  # rows from the top: S r1c2, T r2c4, A r4c1, R r5c3
 
 
 def beams(c, x0, x1):
