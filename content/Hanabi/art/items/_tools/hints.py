@@ -87,6 +87,7 @@ def dark_disc(p, cx, cy, r, knob):
 
 def a_1():
     p = Card()
+    p.open('translate(0 36)')
     # the menu board: four cups, red, green, yellow, blue, with 3 1 4 2 dots
     p.shape(rrect(24, 40, 232, 150, 8), WOOD, lw=3)
     p.shape(rrect(34, 50, 212, 130, 5), WASHI, shade=False, lw=2.5)
@@ -102,6 +103,7 @@ def a_1():
     p.shape(rrect(306, 60, 196, 116, 12), BRASS, lw=3)
     for i, (c, n) in enumerate(cups):
         p.wheel(335 + i * 46, 118, str(n), tint=c, w=32, h=46)
+    p.close()
     p.write('a_1', 'the menu counts 3 1 4 2 dots under the red, green, yellow and blue cups; the register is set to 3142')
 
 
@@ -204,7 +206,7 @@ def a_7():
     p.embed(it.fan, 120, 140, 220)
     # the fan's order numbered under its fish: gold 1, black 2, red 3, white 4
     for i in range(4):
-        p.num(56 + i * 44.5, 248, i + 1, 13)
+        p.num(54 + i * 46.6, 140, i + 1, 13)
     p.arrow(238, 150, 300, 150)
     # the latch: red, white, black, gold, top to bottom
     beads(p, 400, 54, 64, [FEST_RED, MOON, '#2A2428', FW_GOLD])
