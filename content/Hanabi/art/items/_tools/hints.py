@@ -205,8 +205,8 @@ def a_7():
     p = Card()
     p.embed(it.fan, 120, 140, 220)
     # the fan's order numbered under its fish: gold 1, black 2, red 3, white 4
-    for i in range(4):
-        p.num(54 + i * 46.6, 140, i + 1, 13)
+    for i, x in enumerate(it.FAN_FISH_X):
+        p.num(120 + (x - 50) * 2.2, 162, i + 1, 12)
     p.arrow(238, 150, 300, 150)
     # the latch: red, white, black, gold, top to bottom
     beads(p, 400, 54, 64, [FEST_RED, MOON, '#2A2428', FW_GOLD])

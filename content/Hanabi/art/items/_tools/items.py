@@ -61,6 +61,9 @@ def brass_key(p, kind):
     tassel(p, bx - 2, by + 9, FEST_RED, 34)
 
 
+FAN_FISH_X = [20.75, 40.25, 59.75, 79.25]  # the four goldfish's centres on the fan
+
+
 def fan(p, kind):
     # handle
     p.shape('M46 66L54 66L55 96Q50 99 45 96Z', BAMBOO)
@@ -81,7 +84,7 @@ def fan(p, kind):
     # the four goldfish, left to right gold, black, red, white
     order = [FISH[3], FISH[1], FISH[2], FISH[0]]
     for i, (nm, body, fin, eye) in enumerate(order):
-        goldfish_top(p, body, fin, eye, tx=7.5 + i * 21.2, ty=17, s=0.255, lw=p.w / 0.255 * 0.55, dl=p.d / 0.255 * 0.7)
+        goldfish_top(p, body, fin, eye, tx=FAN_FISH_X[i] - 50 * 0.23, ty=26.8, s=0.23, lw=p.w / 0.23 * 0.55, dl=p.d / 0.23 * 0.7)
     p.raw('<path d="%s" fill="none" stroke="%s" stroke-width="%s"/>' % (ellipse(50, 40, 44, 36), INK, f(p.w)))
 
 
@@ -119,9 +122,12 @@ def cloth(p, kind, clean=False):
         p.shape('M62 16L92 26Q78 32 70 40Q66 28 62 16Z', '#B3B0A5', lw=p.w * 0.8)
         p.shape('M14 80Q22 70 30 70Q36 78 46 88Z', '#7E7B72', lw=p.w * 0.8)
         p.line('M36 20Q40 36 50 46M50 46Q62 52 80 90M50 46Q34 52 14 66M50 46Q66 40 90 60', INK, lw=p.d, opacity=0.8)
-        for x, y, r in ((34, 40, 7), (64, 62, 8), (40, 70, 5), (72, 46, 4), (54, 32, 3.5), (24, 58, 3.5)):
-            p.flat(ellipse(x, y, r, r * 0.7), '#5E5A50', 0.5)
-            p.flat(ellipse(x + r * 0.4, y - r * 0.2, r * 0.45, r * 0.3), '#4E4A42', 0.5)
+        # grime: smears and drips rather than spots
+        for d, w in (('M26 40Q34 36 42 42', 6), ('M58 58Q66 54 74 62', 7), ('M36 68Q42 64 48 70', 5),
+                     ('M64 36Q70 34 76 40', 4), ('M22 56Q26 60 30 58', 4)):
+            p.line(d, '#55514A', lw=w, opacity=0.45)
+        for x, y in ((44, 44), (70, 66), (30, 60)):
+            p.line('M%d %dq1 5 0 8' % (x, y), '#55514A', lw=2.4, opacity=0.5)
 
 
 def token(p, kind):
@@ -234,14 +240,22 @@ def hook_pole(p, kind):
 
 
 def crank(p, kind):
-    # hub with square socket at the left, arm, wooden knob at the right end
-    p.shape('M20 36L64 58L60 66L16 44Z', FEST_RED)
-    p.shape(circle(20, 40, 12), FEST_RED)
-    p.shape(rrect(15, 35, 10, 10, 1.5), IRON, shade=False, lw=p.d)
-    p.shape(rrect(58, 56, 12, 14, 3), FEST_RED)
-    p.shape('M60 62L66 64L72 84L66 86Z', IRON)
-    p.shape(rrect(62, 68, 16, 26, 8), WOOD)
-    p.line('M34 42L58 54', mix(FEST_RED, MOON, 0.4), lw=p.d, opacity=0.8)
+    # a cast-iron crank: the hub with its square socket, a straight arm, a turned wooden grip
+    hx, hy, ex, ey, hw = 24, 30, 70, 62, 5.5
+    ang = math.atan2(ey - hy, ex - hx)
+    nx, ny = -math.sin(ang) * hw, math.cos(ang) * hw
+    p.shape(poly([(hx + nx, hy + ny), (ex + nx, ey + ny), (ex - nx, ey - ny), (hx - nx, hy - ny)]), FEST_RED)
+    p.shape(circle(hx, hy, 15), FEST_RED)
+    p.shape(rrect(hx - 6, hy - 6, 12, 12, 1.5), IRON, shade=False, lw=p.d)
+    p.shape(circle(ex, ey, 8), FEST_RED)
+    p.shape(rrect(ex - 5, ey + 2, 10, 8, 2), IRON, shade=False, lw=p.d)
+    p.shape('M%s %sC%s %s %s %s %s %sC%s %s %s %s %s %sZ' % (
+        f(ex - 6), f(ey + 10), f(ex - 10), f(ey + 18), f(ex - 9), f(ey + 30), f(ex), f(ey + 32),
+        f(ex + 9), f(ey + 30), f(ex + 10), f(ey + 18), f(ex + 6), f(ey + 10)), WOOD)
+    p.line('M%s %sQ%s %s %s %s' % (f(ex + 3), f(ey + 14), f(ex + 6), f(ey + 20), f(ex + 4), f(ey + 27)), '#B07A55', lw=p.d)
+    p.line('M%s %sL%s %s' % (f(hx + nx * 0.2 + 12), f(hy + ny * 0.2 + 5), f(ex - 10), f(ey - 3)), mix(FEST_RED, MOON, 0.45),
+           lw=p.d, opacity=0.9)
+    p.line('M14 22Q18 17 24 16', mix(FEST_RED, MOON, 0.45), lw=p.d, opacity=0.9)
 
 
 def ice(p, kind):
@@ -353,8 +367,9 @@ def recipe_card(p, kind):
     p.shape(rrect(8, 10, 84, 80, 3), WASHI, off=3)
     p.raw('<path d="%s" fill="none" stroke="%s" stroke-width="%s"/>' % (rrect(12, 14, 76, 72, 2), VERMILION, f(p.d * 0.8)))
     # the burst, printed in ink
-    p.raw(burst('chrysanthemum', 50, 36, 18, [INK, INK], dot=1.5, lw=0.9, n=14))
-    glyphs(p, [16.5, 33.25, 50, 66.75, 83.5], 70, 6.5, ['triangle', 'circle', 'wave', 'diamond', 'cross'], INK)
+    p.raw(burst('chrysanthemum', 50, 38, 21, [INK, VERMILION], dot=1.5, lw=0.9, n=14))
+    p.line('M18 62H82', PAPER_SHADE, lw=p.d)
+    glyphs(p, [20, 35, 50, 65, 80], 74, 5.4, ['triangle', 'circle', 'wave', 'diamond', 'cross'], INK)
 
 
 def glyph(p, kind, x, y, r, color, lw=None):
