@@ -40,13 +40,13 @@ class Card(Pen):
         self.shape(circle(x, y, r), ARROW, shade=False, lw=2.5)
         self.text(x, y + r * 0.42, str(n), r * 1.25, WASHI)
 
-    def tap(self, x, y, r=16):
+    def tap(self, x, y, r=16, hand=1.0):
         """Where to tap: a small hand pointing at the spot with two vermilion rings."""
         self.raw('<path d="%s" fill="none" stroke="%s" stroke-width="3"/>' % (circle(x, y, r * 0.55), ARROW))
         self.raw('<path d="%s" fill="none" stroke="%s" stroke-width="3" opacity="0.6"/>' % (circle(x, y, r), ARROW))
-        self.open('translate(%s %s)' % (f(x + 2), f(y + 4)))
+        self.open('translate(%s %s) scale(%s)' % (f(x + 2), f(y + 4), f(hand)))
         self.shape('M0 0C4 -2 8 2 7 8L6 14C12 12 22 14 24 20C26 28 22 36 14 40L2 40C-4 36 -8 28 -10 22'
-                   'C-12 18 -8 14 -4 18L-2 20L-4 4C-4 1 -2 0 0 0Z', MOON, shade=False, lw=2.2)
+                   'C-12 18 -8 14 -4 18L-2 20L-4 4C-4 1 -2 0 0 0Z', MOON, shade=False, lw=2.2 / hand)
         self.close()
 
     def embed(self, draw, cx, cy, size, rot=0):
@@ -342,25 +342,28 @@ def a_15():
         s = r * 2 / 115.0 * 0.95
         keep = (p.w, p.d)
         goldfish_top(p, body, fin, eye, tx=x - 50 * s, ty=y - 57.5 * s, s=s, lw=2 / s, dl=1.2 / s)
-    dx, dy = 34, 29
-    # before: a red pair selected beside a blue fish
-    for (i, j, k, s) in ((0, 0, 2, True), (1, 0, 2, True), (0.5, 1, 4, False), (1.5, 1, 3, False), (-0.5, 1, 0, False)):
-        hexfish(70 + i * dx, 60 + j * dy * 2, k, s)
-    p.tap(70, 60, 12)
-    p.num(40, 36, 1, 12)
-    p.tap(87, 118, 12)
-    p.num(120, 150, 2, 12)
-    p.arrow(150, 90, 196, 90)
-    # after: the pair turned blue
-    for (i, j, k) in ((0, 0, 4), (1, 0, 4), (0.5, 1, 4), (1.5, 1, 3), (-0.5, 1, 0)):
-        hexfish(240 + i * dx, 60 + j * dy * 2, k)
+    r = 24
+    dx, dy = math.sqrt(3) * r, 1.5 * r
+    # before: a red pair selected beside a blue fish; 1 tap the group, 2 tap the blue fish
+    for (i, j, k, s) in ((0, 0, 2, True), (1, 0, 2, True), (2, 0, 4, False), (0.5, 1, 0, False), (1.5, 1, 3, False)):
+        hexfish(50 + i * dx, 70 + j * dy, k, s, r)
+    p.tap(50, 70, 11, 0.7)
+    p.num(22, 40, 1, 12)
+    p.tap(50 + 2 * dx, 70, 11, 0.7)
+    p.num(50 + 2 * dx + 28, 40, 2, 12)
+    p.arrow(168, 130, 204, 130)
+    # after: the pair has turned blue, one move used
+    for (i, j, k) in ((0, 0, 4), (1, 0, 4), (2, 0, 4), (0.5, 1, 0), (1.5, 1, 3)):
+        hexfish(232 + i * dx, 70 + j * dy, k, False, r)
     # the goal: the whole lid red, within the eight move dots
-    p.arrow(330, 160, 360, 190, bend=0.1)
-    for row in range(3):
+    p.arrow(380, 80, 400, 150, bend=-0.2)
+    rr = 15
+    for row in range(4):
         for col in range(5 - (row % 2)):
-            hexfish(384 + col * 26 + (13 if row % 2 else 0), 176 + row * 24, 2, r=14)
+            hexfish(366 + col * math.sqrt(3) * rr + (math.sqrt(3) * rr / 2 if row % 2 else 0), 172 + row * 1.5 * rr, 2, r=rr)
     for i in range(8):
-        p.shape(circle(80 + i * 22, 258, 7), LANTERN, shade=False, lw=1.8)
+        p.shape(circle(60 + i * 26, 250, 8), LANTERN, shade=False, lw=1.8)
+    p.shape(circle(60 + 7 * 26, 250, 8), NIGHT, shade=False, lw=2.5)
     p.write('a_15', 'tap a group of goldfish, then a fish beside it: the whole group takes its colour; make every fish red')
 
 
