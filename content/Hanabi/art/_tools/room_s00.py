@@ -113,7 +113,9 @@ def shaver(c):
     c.circ(362, 482, 16, IRON, 2.5)  # wheel hub (no crank)
     c.circ(362, 482, 5, LACQ, 0)
     c.rect(404, 500, 12, 8, IRON, 2)  # empty axle
-    c.ell(360, 558, 34, 10, '#CFE3F0', 2.5, op=0.8)  # ice holder ring
+    c.rect(340, 528, 44, 40, '#CFE3F0', 2.5, op=0.7)  # the empty ice holder
+    c.line([(348, 534), (348, 560)], MOON, 2.5, 0.7)
+    c.poly([(336, 568), (388, 568), (380, 578), (344, 578)], STONE_L, 2)  # blade
     goldfish(c, 345, 508, 0.35, GOLD, 0, 2)
     c.poly([(344, 606), (384, 606), (378, 630), (350, 630)], '#CFE3F0', 2.5)  # glass dish
     c.flat(ell_d(364, 606, 20, 4), MOON, 0.8)
@@ -174,6 +176,43 @@ def gacha(c):
     c.rect(562, 1070, 116, 16, shade_of(RED, 0.6), 3, r=4)
 
 
+def shelf(c):
+    """A little shelf above the front door: a goldfish bowl and a daruma."""
+    c.rect(24, 388, 250, 12, WOOD, 3, sh=(-6, 6))
+    c.line([(40, 400), (54, 414)], DWOOD, 4)
+    c.line([(258, 400), (244, 414)], DWOOD, 4)
+    c.circ(90, 356, 32, '#CFE3F0', 3, op=0.75)
+    c.flat(rect_d(60, 356, 60, 30), AI, 0.35)
+    c.ell(90, 330, 22, 6, '#CFE3F0', 2.5)
+    goldfish(c, 82, 360, 0.4, ORANGE, -10, 2)
+    goldfish(c, 100, 372, 0.32, RED, 15, 2)
+    c.line([(72, 344), (78, 364)], MOON, 3, 0.6)
+    c.shape(smooth_d([(170, 388), (162, 360), (170, 338), (190, 332), (210, 338), (218, 360), (210, 388)]), RED, 3,
+            shade=(rect_d(200, 330, 20, 60), shade_of(RED)))
+    c.ell(190, 356, 13, 12, WASHI, 2)
+    c.flat(circ_d(185, 356, 2), KEY)
+    c.flat(circ_d(195, 356, 2), KEY)
+    c.line([(176, 376), (204, 376)], FGOLD, 2.5)
+    c.rect(232, 350, 30, 38, WASHI, 2.5, r=4)  # a stack of paper cups
+    c.rect(236, 340, 22, 12, WASHI, 2)
+
+
+def ramune(c):
+    """A wooden tub of ramune bottles cooling in ice water, front left."""
+    c.shadow(ell_d(140, 1160, 100, 18), 0.35)
+    c.shape(smooth_d([(50, 1060), (230, 1060), (218, 1150), (62, 1150)]), WOOD, 4, shade=(rect_d(180, 1050, 60, 110), shade_of(WOOD)))
+    for y in (1082, 1126):
+        c.line([(54, y), (226, y)], IRON, 4)
+    c.ell(140, 1060, 90, 16, '#7FA8E4', 3)
+    for k, col in enumerate(('#9FD4C8', '#7FC4B8', '#9FD4C8', '#7FC4B8', '#9FD4C8')):
+        x = 82 + k * 28
+        c.rect(x - 8, 1016 + (k % 2) * 8, 16, 48, col, 2.5, r=6)
+        c.rect(x - 5, 1006 + (k % 2) * 8, 10, 12, HYDR, 2)
+        c.flat(circ_d(x, 1034 + (k % 2) * 8, 4), MOON, 0.8)
+    for (x, y) in ((70, 1060), (206, 1058), (150, 1066)):
+        c.rect(x - 7, y - 7, 14, 12, MOON, 1.5, op=0.8)
+
+
 def draw(open_=False):
     c = C('s00')
     base(c)
@@ -214,6 +253,8 @@ def draw(open_=False):
     register(c)
     fridge(c)
     gacha(c)
+    shelf(c)
+    ramune(c)
     beams(c, 0, 750)
     # the hanging lantern: the shop's warm light
     c.line([(200, 150), (200, 176)], KEY, 2.5)

@@ -11,9 +11,9 @@ def shell(c, cx, cy, r, kind):
     for k in (-0.5, 0, 0.5):
         c.line([(cx - r * 0.95, cy + k * r * 0.8), (cx + r * 0.95, cy + k * r * 0.8)], '#A8966C', 1.5)
     c.line([(cx, cy - r), (cx, cy - r - 12)], KEY, 2.5)
-    c.rect(cx - 24, cy - 16, 48, 34, WASHI, 2, r=3)
-    c.rect(cx - 20, cy - 12, 40, 26, NIGHT, 0)
-    burst(c, kind, cx, cy + 1, 11, KNOB_COLS[kind], glow=False)
+    c.rect(cx - 29, cy - 24, 58, 50, WASHI, 2, r=3)
+    c.rect(cx - 25, cy - 20, 50, 42, NIGHT, 0)
+    burst(c, kind, cx, cy + (-2 if kind == 'willow' else 1), 17, KNOB_COLS[kind], glow=False)
 
 
 def workshop_room():
@@ -24,17 +24,23 @@ def workshop_room():
     c.glow(400, 330, 560, GOLD, 0.5)
     c.rect(-4, 120, 758, 26, LACQ, 4)
     # paper patterns pinned to the planks
-    for (x, y, w, h, kind) in ((360, 200, 90, 110, 'asa'), (470, 180, 80, 90, 'sei'), (560, 210, 100, 120, 'dots'), (380, 330, 70, 70, 'sei')):
+    for (x, y, w, h, kind) in ((70, 180, 90, 110, 'asa'), (190, 196, 96, 84, 'sei'), (500, 190, 80, 96, 'sei'), (600, 206, 100, 120, 'dots')):
         c.rect(x, y, w, h, WASHI, 2.5, sh=(-5, 5), pat=(kind, VERM if kind == 'dots' else AI), pop=0.5)
         c.circ(x + w / 2, y + 6, 4, VERM, 1.5)
-    c.poly([(480, 300), (520, 290), (540, 330), (500, 350)], WASHI, 2, pat=('asa', PAPER), pop=0.8)
+    c.poly([(520, 300), (560, 290), (580, 330), (540, 350)], WASHI, 2, pat=('asa', PAPER), pop=0.8)
+    # a string of paper shell halves drying under the beam
+    c.line([(300, 170), (370, 196), (470, 196), (540, 170)], KEY, 1.5, smooth=True)
+    for k, x in enumerate((322, 350, 378, 406, 434, 462, 490, 518)):
+        y = 180 + (16 if 2 <= k <= 5 else 8)
+        c.line([(x, y), (x, y + 10)], KEY, 1.2)
+        c.shape(smooth_d([(x - 10, y + 10), (x + 10, y + 10), (x + 7, y + 22), (x, y + 25), (x - 7, y + 22)]), (WASHI, PAPER)[k % 2], 2)
     # the rack of four shells, labels: chrysanthemum, willow, peony, star
     c.rect(42, 340, 276, 14, WOOD, 3)
     c.rect(42, 496, 276, 16, WOOD, 3, sh=(-6, 6))
     for x in (50, 300):
         c.rect(x, 340, 12, 172, WOOD, 2.5)
     for i, kind in enumerate(('chrys', 'willow', 'peony', 'star')):
-        shell(c, 82 + i * 66, 454, 30, kind)
+        shell(c, 82 + i * 66, 450, 31, kind)
     # the low cabinet under the rack
     c.rect(40, 724, 280, 262, WOOD, 4, sh=True, shade=(rect_d(280, 724, 40, 262), shade_of(WOOD)))
     c.rect(54, 740, 122, 230, '#9A6848', 3)
@@ -64,11 +70,29 @@ def workshop_room():
     for k in range(4):
         c.circ(575 + k * 30, 668, 11, IRON, 2)
     c.rect(686, 600, 10, 60, IRON, 2.5, r=4)
-    # floor
+    # floor: boards and a straw mat
     c.rect(-4, 1000, 758, 340, '#3A2A20', 4)
     for k in range(5):
         c.line([(-4, 1030 + k * 60), (754, 1030 + k * 60)], LACQ, 2)
     c.shadow(rect_d(40, 984, 300, 24), 0.3)
+    c.poly([(250, 1040), (620, 1040), (660, 1170), (210, 1170)], TATAMI, 4, pat=('dots', TATAMI_SH), pop=0.5)
+    c.line([(230, 1105), (640, 1105)], TATAMI_SH, 2)
+    # paper tubes rolled and tied in a bundle on the mat
+    for k in range(5):
+        c.ell(330 + k * 20, 1090 - (k % 2) * 10, 10, 10, (WASHI, VERM, PAPER, HYDR, WASHI)[k], 2)
+    c.rect(300, 1100, 140, 20, PAPER, 2.5, r=8)
+    c.line([(370, 1100), (370, 1120)], VERM, 3)
+    # a bucket of sand and a stack of crates: a careful firework maker
+    c.shadow(ell_d(560, 1200, 60, 12))
+    c.poly([(520, 1120), (600, 1120), (590, 1196), (530, 1196)], RED, 4, shade=(rect_d(570, 1110, 40, 90), shade_of(RED)))
+    c.ell(560, 1120, 40, 9, '#C7B48A', 3)
+    c.line([(526, 1150), (594, 1150)], shade_of(RED, 0.7), 2)
+    c.rect(40, 1070, 140, 90, WOOD, 4, sh=True, shade=(rect_d(150, 1070, 30, 90), shade_of(WOOD)))
+    c.rect(60, 1000, 110, 72, WOOD, 4, shade=(rect_d(140, 1000, 30, 72), shade_of(WOOD)))
+    for (x, y, w) in ((40, 1070, 140), (60, 1000, 110)):
+        c.line([(x + 4, y + 20), (x + w - 4, y + 20)], DWOOD, 2)
+    c.circ(115, 1036, 12, FGOLD, 2)
+    c.flat(circ_d(115, 1036, 4), VERM)
     # the lamp over the bench
     c.line([(420, 146), (420, 200)], KEY, 2.5)
     c.glow(420, 240, 240, GOLD, 0.55)
@@ -162,6 +186,26 @@ def study_room(done=False):
     else:
         jumbled(c, x0 + 26, y0 + 26, 248, [5, 2, 7, 0, 8, 3, 6, 1, 4])
     c.rect(x0 + 120, y0 + 290, 60, 14, BRASS, 2, r=3)
+    # Grandpa's shell diagrams pinned to the wall, and the clock
+    for k, (x, y) in enumerate(((270, 540), (400, 560))):
+        c.rect(x, y, 110, 130, '#2E4A7D', 3, sh=(-6, 6))
+        c.flat(rect_d(x, y, 110, 130), c.pat('grid', DUSK), 0.5)
+        c.circ(x + 55, y + 62, 40, 'none', 2, stroke=MOON)
+        c.circ(x + 55, y + 62, 26, 'none', 1.5, stroke=MOON)
+        for j in range(8 if k == 0 else 5):
+            a = j * 2 * math.pi / (8 if k == 0 else 5)
+            c.flat(circ_d(x + 55 + 33 * math.cos(a), y + 62 + 33 * math.sin(a), 4), (FGOLD, SAKURA)[k])
+        c.line([(x + 55, y + 22), (x + 55, y + 8)], MOON, 2)
+        c.circ(x + 55, y + 6, 4, VERM, 1.5)
+    c.circ(150, 480, 46, DWOOD, 4, sh=(-6, 6))
+    c.circ(150, 480, 36, WASHI, 2.5)
+    for j in range(12):
+        a = j * math.pi / 6
+        c.line([(150 + 30 * math.cos(a), 480 + 30 * math.sin(a)), (150 + 34 * math.cos(a), 480 + 34 * math.sin(a))], KEY, 2)
+    c.line([(150, 480), (150, 456)], KEY, 3)
+    c.line([(150, 480), (168, 488)], KEY, 3)
+    c.rect(146, 526, 8, 50, BRASS, 2)
+    c.circ(150, 584, 10, BRASS, 2)
     # the side table with the printer (green button on top)
     c.rect(70, 710, 160, 16, WOOD, 4, sh=(-8, 8))
     c.rect(84, 726, 14, 250, DWOOD, 3)
@@ -204,6 +248,15 @@ def study_room(done=False):
     # floor
     c.rect(-4, 1000, 758, 340, '#2E211A', 4)
     c.rect(120, 1010, 520, 200, '#6A2B2B', 3, pat=('asa', '#8A3B34'), pop=0.6)
+    c.poly([(330, 1050), (470, 1050), (486, 1120), (314, 1120)], AI, 4, sh=True, pat=('sei', DUSK), pop=0.6)  # zabuton
+    for k, (w, col) in enumerate(((110, VERM), (96, PAPER), (120, MOSS), (90, HYDR))):
+        c.rect(40 + (120 - w) / 2, 1150 - k * 22, w, 22, col, 3)
+        c.line([(48 + (120 - w) / 2, 1156 - k * 22), (48 + (120 - w) / 2, 1166 - k * 22)], WASHI, 2)
+    c.shadow(ell_d(640, 1150, 60, 12))
+    c.circ(640, 1090, 44, HYDR, 4, shade=(circ_d(660, 1110, 40), shade_of(HYDR)))  # a globe
+    c.shape(smooth_d([(612, 1070), (636, 1060), (650, 1080), (630, 1100), (614, 1094)]), MATCHA, 2)
+    c.line([(640, 1134), (640, 1150)], BRASS, 5)
+    c.rect(610, 1146, 60, 10, BRASS, 2.5, r=4)
     c.flat(rect_d(-4, 1190, 758, 150), NIGHT, 0.3)
     vignette(c, 0.5, 420, 650)
     return c

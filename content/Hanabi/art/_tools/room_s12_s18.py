@@ -245,6 +245,26 @@ def roof(c, cat_on_bench=True, cat_on_rail=False):
         c.circ(fx, fy, 13, VIOLET, 2.5)
         c.circ(fx, fy, 4, MOON, 0)
     c.poly([(430, 1090), (510, 1090), (500, 1150), (440, 1150)], VERM, 3, shade=(rect_d(480, 1090, 40, 60), shade_of(VERM)))
+    # a tray of watermelon slices, a pair of geta, the mosquito-coil pig
+    c.shadow(ell_d(600, 1004, 80, 14))
+    c.ell(600, 990, 78, 22, LACQ, 3)
+    for k in range(3):
+        x = 560 + k * 40
+        c.shape(smooth_d([(x - 20, 990), (x, 964), (x + 20, 990)]), RED, 2.5)
+        c.line([(x - 20, 990), (x + 20, 990)], MOSS, 4)
+        for j in (-6, 0, 6):
+            c.flat(ell_d(x + j, 978 + abs(j) * 0.4, 1.6, 2.6), LACQ)
+    for k in range(2):
+        x = 150 + k * 44
+        c.rect(x, 1060 + k * 8, 34, 70, WOOD, 3, r=10, sh=(-5, 5))
+        c.line([(x + 6, 1076 + k * 8), (x + 17, 1090 + k * 8), (x + 28, 1076 + k * 8)], RED, 3)
+    c.shadow(ell_d(640, 1180, 46, 10))
+    c.shape(smooth_d([(600, 1150), (608, 1126), (640, 1116), (672, 1126), (680, 1150), (672, 1174), (640, 1180), (608, 1174)]), '#6E9A7A', 3,
+            shade=(rect_d(650, 1110, 40, 80), shade_of('#6E9A7A')))
+    c.ell(600, 1150, 10, 16, LACQ, 2.5)
+    c.flat(circ_d(626, 1136, 3), KEY)
+    c.line([(682, 1150), (692, 1146)], '#6E9A7A', 4)
+    c.line([(600, 1140), (590, 1110), (604, 1080), (592, 1050)], STONE_L, 2.5, 0.6, smooth=True)
     c.flat(rect_d(-4, 1200, 758, 150), NIGHT, 0.3)
     vignette(c, 0.4, 380, 600)
 
