@@ -136,12 +136,24 @@ def s00_p05(padlock=True, open_=False):
         c.sky(85, S(990), 580, 760, NIGHT, AI)
         burst(c, 'chrys', 470, S(880), 80, [FGOLD, RED], 1)
         burst(c, 'ring', 220, S(900), 40, [SAKURA], 0.8)
-        c.poly([(85, S(560)), (300, S(620)), (480, S(600)), (665, S(640)), (665, S(230)), (85, S(230))], '#24304E', 0)
+        # the far hill with the shrine's lanterns
+        c.shape(smooth_d([(80, S(640)), (250, S(700)), (420, S(690)), (670, S(660)), (670, S(600)), (80, S(600))]), '#1D3A3A', 3)
+        for i in range(9):
+            c.glow(300 + i * 14, S(668) + i * 4, 5, GOLD, 0.95)
+        # the lane between the houses, lanterns strung across it
+        c.poly([(85, S(640)), (330, S(600)), (330, S(230)), (85, S(230))], '#24304E', 3)
+        c.poly([(665, S(640)), (420, S(600)), (420, S(230)), (665, S(230))], '#2A3656', 3)
+        for (x0_, x1_) in ((110, 300), (450, 640)):
+            for k in range(2):
+                wx = x0_ + 20 + k * 100
+                c.rect(wx, S(520), 60, 70, GOLD, 2.5, op=0.9)
+                c.glow(wx + 30, S(485), 60, GOLD, 0.45)
+                c.line([(wx + 30, S(520)), (wx + 30, S(450))], DWOOD, 3)
+        c.poly([(330, S(600)), (420, S(600)), (520, S(230)), (230, S(230))], STONE, 3)
+        c.line([(85, S(580)), (375, S(560)), (665, S(580))], KEY, 2, smooth=True)
         for i in range(5):
-            x = 110 + i * 120
-            c.line([(x, S(610)), (x + 40, S(600))], KEY, 2)
-            lantern(c, x + 20, S(580), 40, 50, VERM, True, 2.5, 110)
-        c.poly([(300, S(230)), (450, S(230)), (410, S(560)), (340, S(560))], STONE, 3)
+            x = 130 + i * 120
+            lantern(c, x, S(545) + abs(x - 375) * -0.06, 36, 46, (VERM, FGOLD, VERM, FGOLD, VERM)[i], True, 2.5, 100)
         c.rect(85, S(990), 60, 760, WOOD, 4)  # the leaf pushed aside
         c.rect(95, S(975), 40, 460, '#CFE3F0', 2, op=0.4)
     else:

@@ -322,12 +322,12 @@ def telescope_view(c):
     by = y0 + 390
     c.poly([(x0 + 40, by), (x0 + 440, by), (x0 + 410, by + 40), (x0 + 70, by + 40)], DWOOD, 4, shade=(rect_d(x0 + 40, by + 24, 420, 20), LACQ))
     for i, kind in enumerate(('willow', 'star', 'peony', 'chrys')):
-        tx = (x0 + 80, x0 + 180, x0 + 300, x0 + 400)[i]
+        tx = (x0 + 62, x0 + 152, x0 + 262, x0 + 352)[i]
         c.rect(tx - 12, by - 40, 24, 40, IRON, 3)
-        c.line([(tx + 12, by - 40), (tx + 12, by - 130)], DWOOD, 4)
-        c.rect(tx + 14, by - 130, 60, 48, WASHI, 3)
-        c.rect(tx + 19, by - 125, 50, 38, NIGHT, 0)
-        burst(c, kind, tx + 44, by - 106, 16, KNOB_COLS[kind], glow=False)
+        c.line([(tx + 12, by - 40), (tx + 12, by - 126)], DWOOD, 4)
+        c.rect(tx + 14, by - 126, 74, 62, WASHI, 3)
+        c.rect(tx + 19, by - 121, 64, 52, NIGHT, 0)
+        burst(c, kind, tx + 51, by - 95 - (4 if kind == 'willow' else 0), 21, KNOB_COLS[kind], glow=False)
 
 
 def s18_p02():
@@ -409,9 +409,13 @@ def reset_button():
     c = C('s06_p03_reset')
     cx, cy = 640, S(250)
     c.circ(cx, cy, 44, STONE_L, 4, shade=(circ_d(cx + 14, cy + 14, 40), STONE))
-    c.shape(smooth_d([(cx - 24, cy + 18), (cx - 26, cy - 6), (cx - 6, cy - 24), (cx + 18, cy - 20), (cx + 26, cy), (cx + 12, cy + 14), (cx, cy + 4),
-                      (cx + 8, cy - 6), (cx - 6, cy - 8), (cx - 12, cy + 8), (cx + 2, cy + 24)]), AI, 3)
-    c.flat(circ_d(cx + 24, cy + 14, 5), MOON)
+    # a curling wave: the crest rolls over from left to right, spray dots at its lip
+    c.shape(pts_d([(cx - 30, cy + 22), (cx - 30, cy + 4)]) [:0] + smooth_d([(cx - 32, cy + 24), (cx - 30, cy), (cx - 14, cy - 20), (cx + 10, cy - 26), (cx + 28, cy - 14),
+                      (cx + 30, cy + 2), (cx + 16, cy + 6), (cx + 18, cy - 6), (cx + 6, cy - 10), (cx - 6, cy - 2), (cx - 8, cy + 14), (cx + 4, cy + 24)]), AI, 3)
+    c.line([(cx - 20, cy + 12), (cx - 16, cy - 6), (cx - 2, cy - 16)], DUSK, 3, smooth=True)
+    for (dx, dy) in ((30, -24), (36, -12), (24, -32)):
+        c.flat(circ_d(cx + dx, cy + dy, 3), MOON)
+    c.line([(cx - 34, cy + 28), (cx + 34, cy + 28)], AI, 4)
     c.write('s06_p03_reset', piece_view(640, 250, 96, 96), note='a curling wave on a stone disc', clip=circ_d(cx, cy, 48), grain_clip=circ_d(cx, cy, 47))
 
 

@@ -90,10 +90,11 @@ def hana_room(tv_on=False, window_open=False):
     # Hana's pixel poster: watermelon, cherry, banana, grape
     c.rect(52, 226, 196, 256, WASHI, 4, sh=True)
     c.rect(64, 238, 172, 232, '#263457', 2.5)
-    for (px, py) in ((90, 270), (100, 262), (110, 262), (120, 262), (130, 270), (140, 278), (100, 286), (110, 294), (120, 294),
-                     (130, 286), (150, 262), (160, 270), (150, 286), (160, 278), (90, 278)):
-        c.flat(rect_d(px + 20, py, 10, 10), ORANGE)
-    c.flat(rect_d(120, 270, 8, 8), LACQ)
+    fishmap = ['...OOOO...O', '.OOOOOOO.OO', 'OKOOOOOOOO.', 'OOOOOOOOOO.', '.OOOOOOO.OO', '...OOOO...O']
+    for r_, row in enumerate(fishmap):
+        for k_, ch in enumerate(row):
+            if ch != '.':
+                c.flat(rect_d(92 + k_ * 10, 256 + r_ * 10, 10, 10), ORANGE if ch == 'O' else LACQ)
     for (px, py) in ((200, 250), (212, 238), (190, 232)):
         c.circ(px, py, 4, '#CFE3F0', 1.5)
     c.flat(rect_d(64, 330, 172, 4), FGOLD, 0.6)
@@ -139,10 +140,16 @@ def hana_room(tv_on=False, window_open=False):
     for k in range(4):
         c.rect(104 + k * 25, 861, 18, 16, LACQ, 1, r=2)
     c.circ(60, 880, 8, RED, 1.5)
-    # floor and a round rug
+    # floor and a round rug, Hana's futon and her goldfish cushion
     c.rect(-4, 1020, 758, 320, '#B58A66', 4, pat=('hboards', WOOD), pop=0.5)
-    c.ell(430, 1160, 280, 80, HYDR, 4, pat=('sei', shade_of(HYDR)), pop=0.5)
-    c.ell(430, 1160, 200, 52, SAKURA, 3)
+    c.ell(450, 1160, 270, 78, HYDR, 4, pat=('sei', shade_of(HYDR)), pop=0.5)
+    c.ell(450, 1160, 190, 50, SAKURA, 3)
+    c.poly([(-10, 1070), (180, 1070), (220, 1200), (-10, 1200)], WASHI, 4, sh=True)
+    c.poly([(-10, 1110), (196, 1110), (220, 1200), (-10, 1200)], SAKURA, 3, pat=('asa', shade_of(SAKURA)), pop=0.5)
+    c.ell(70, 1090, 56, 18, MOON, 3)
+    goldfish(c, 470, 1150, 2.0, ORANGE, -8, 3)
+    c.rect(200, 950, 60, 60, RED, 3, r=14, shade=(rect_d(240, 950, 20, 60), shade_of(RED)))  # her school bag
+    c.line([(214, 950), (214, 930), (246, 930), (246, 950)], shade_of(RED, 0.7), 4)
     c.flat(rect_d(-4, 1200, 758, 150), NIGHT, 0.25)
     # a cat-shaped desk lamp: the room's warm light
     c.glow(230, 760, 150, GOLD, 0.55)
