@@ -360,16 +360,20 @@ def s04_p01(open_=False):
 SINK_FRUITS = ('peach', 'lemon', 'melon', 'grape')
 
 
+def sink_lock(c):
+    """The child lock's rail across the top of the doors (y 620), four fruit buttons."""
+    c.rect(150, S(680), 450, 120, '#E9E2CF', 4, r=26, sh=(-8, 8))
+    for x, kind in zip((225, 325, 425, 525), SINK_FRUITS):
+        c.circ(x, S(620), 40, WASHI, 3, shade=(circ_d(x + 14, S(620) + 14, 36), PAPER))
+        fruit(c, kind, x, S(620) + 4, 22, 2.5)
+
+
 def s04_p04(open_=False):
     c = closeup('s04_p04')
     c.flat(rect_d(40, 300, 680, 860), WOOD)
     c.rect(40, S(1000), 680, 80, STONE_L, 4)  # the counter edge
     c.rect(90, S(920), 570, 680, '#9A6848', 5, shade=(rect_d(600, S(920), 70, 690), shade_of('#9A6848')))
-    # the lock's rail across the top of the doors (y 620)
-    c.rect(150, S(680), 450, 120, '#E9E2CF', 4, r=26, sh=(-8, 8))
-    for x, kind in zip((225, 325, 425, 525), SINK_FRUITS):
-        c.circ(x, S(620), 40, WASHI, 3, shade=(circ_d(x + 14, S(620) + 14, 36), PAPER))
-        fruit(c, kind, x, S(620) + 4, 22, 2.5)
+    sink_lock(c)
     if open_:
         # the doors swung away: pipes and a bucket, the released strap hanging from the rail
         c.rect(115, S(590), 520, 340, LACQ, 4)
@@ -383,6 +387,7 @@ def s04_p04(open_=False):
         c.poly([(635, S(590)), (600, S(575)), (600, S(265)), (635, S(250))], '#9A6848', 3)
         c.line([(375, S(590)), (372, S(520))], WASHI, 10)  # the strap
         c.line([(375, S(590)), (372, S(520))], KEY, 2)
+        sink_lock(c)  # the rail stays in front of the open doors
     else:
         c.line([(375, S(560)), (375, S(250))], KEY, 4)
         c.rect(340, S(470), 10, 70, IRON, 3, r=4)

@@ -168,6 +168,8 @@ def draw(dust=True, closet_open=False, stair=False, study=False, veranda_open=Fa
     closet(c, closet_open)
     veranda(c, veranda_open)
     c.rect(732, 150, 30, 860, DWOOD, 4)
+    # moonlight through the veranda glass, laid on the mats
+    c.flat(pts_d([(600, 990), (740, 990), (560, 1200), (330, 1200)]), '#CFE3F0', 0.16)
     # the tansu chest
     x0, y0 = 214, 796
     c.rect(x0, y0, 232, 214, DWOOD, 4, sh=True, shade=(rect_d(x0 + 190, y0, 50, 220), LACQ))
@@ -178,6 +180,13 @@ def draw(dust=True, closet_open=False, stair=False, study=False, veranda_open=Fa
         c.rect(x0 + 206, y0 + 14 + r * 66, 14, 14, IRON, 2)
     for k in range(3):
         c.circ(x0 + 60 + k * 56, y0 + 36, 8, AI, 2)
+    # a vase of hydrangea on the chest
+    c.poly([(398, 796), (430, 796), (424, 740), (404, 740)], AI, 3, shade=(rect_d(418, 736, 14, 64), shade_of(AI)))
+    for (hx, hy) in ((404, 722), (424, 716), (414, 704), (396, 706), (430, 732)):
+        c.circ(hx, hy, 11, HYDR, 2)
+    for (hx, hy) in ((400, 714), (420, 708), (428, 724)):
+        c.flat(circ_d(hx, hy, 3), MOON, 0.7)
+    c.ell(388, 744, 12, 6, MOSS, 2)
     # the paper lamp
     c.line([(260, 150), (260, 180)], KEY, 2.5)
     c.glow(260, 240, 220, GOLD, 0.6)
