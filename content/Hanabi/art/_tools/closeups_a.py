@@ -316,7 +316,7 @@ def s03_p04():
 def study_button(c):
     c.circ(375, S(450), 58, BRASS_SH, 0)
     c.circ(375, S(450), 54, BRASS, 4, shade=(circ_d(393, S(450) + 18, 50), BRASS_SH))
-    c.circ(375, S(450), 36, shade_of(BRASS, 1.1) if False else '#D9AE55', 3)
+    c.circ(375, S(450), 36, '#D9AE55', 3)
     c.flat(ell_d(362, S(466), 14, 8), MOON, 0.6)
 
 

@@ -410,7 +410,7 @@ def reset_button():
     cx, cy = 640, S(250)
     c.circ(cx, cy, 44, STONE_L, 4, shade=(circ_d(cx + 14, cy + 14, 40), STONE))
     # a curling wave: the crest rolls over from left to right, spray dots at its lip
-    c.shape(pts_d([(cx - 30, cy + 22), (cx - 30, cy + 4)]) [:0] + smooth_d([(cx - 32, cy + 24), (cx - 30, cy), (cx - 14, cy - 20), (cx + 10, cy - 26), (cx + 28, cy - 14),
+    c.shape(smooth_d([(cx - 32, cy + 24), (cx - 30, cy), (cx - 14, cy - 20), (cx + 10, cy - 26), (cx + 28, cy - 14),
                       (cx + 30, cy + 2), (cx + 16, cy + 6), (cx + 18, cy - 6), (cx + 6, cy - 10), (cx - 6, cy - 2), (cx - 8, cy + 14), (cx + 4, cy + 24)]), AI, 3)
     c.line([(cx - 20, cy + 12), (cx - 16, cy - 6), (cx - 2, cy - 16)], DUSK, 3, smooth=True)
     for (dx, dy) in ((30, -24), (36, -12), (24, -32)):

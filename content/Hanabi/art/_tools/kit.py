@@ -140,13 +140,9 @@ class C:
         elif kind == 'asa':  # asanoha: hemp-leaf stars on a triangle grid
             w, h = 40, 69.28
             ln = []
-            cx, cy = 20, 34.64
-            verts = [(0, 0), (40, 0), (0, 69.28), (40, 69.28), (20, 34.64), (0, 34.64), (40, 34.64)]
             for (ax, ay, bx, by) in [(0, 0, 40, 0), (0, 0, 0, 69.28), (0, 0, 20, 34.64), (40, 0, 20, 34.64), (20, 34.64, 0, 69.28),
                                      (20, 34.64, 40, 69.28), (0, 34.64, 40, 34.64), (20, 0, 20, 69.28)]:
                 ln.append((ax, ay, bx, by))
-            for (tx, ty) in ((20, 11.55), (20, 57.73), (6.7, 23.1), (33.3, 23.1), (6.7, 46.2), (33.3, 46.2)):
-                pass
             body = ''.join('<line x1="%s" y1="%s" x2="%s" y2="%s" stroke="%s" stroke-width="1.5"/>' % (f(a), f(b), f(c), f(d), color)
                            for a, b, c, d in ln)
         elif kind == 'dots':
@@ -496,7 +492,6 @@ def base(c, color=LACQ):
 
 
 def vignette(c, op=0.5, cx=375, cy=600):
-    g = c.rad(cx, cy, 900, NIGHT, 0, None)
     key = 'vg%d' % len(c.defs)
     c.defs[key] = ('<radialGradient id="%s" gradientUnits="userSpaceOnUse" cx="%s" cy="%s" r="820">'
                    '<stop offset="0.45" stop-color="%s" stop-opacity="0"/><stop offset="1" stop-color="%s" stop-opacity="%s"/></radialGradient>'

@@ -206,10 +206,8 @@ def draw(dust=True, closet_open=False, stair=False, study=False, veranda_open=Fa
 
 
 def gen():
-    draw().write('s03', ROOM, note='the tatami room under the paper lamp')
     # the background shows the photo clean under the dust piece
-    c = draw(dust=False)
-    c.write('s03', ROOM, note='the tatami room under the paper lamp (photo drawn clean, the dust is a piece)')
+    draw(dust=False).write('s03', ROOM, note='the tatami room under the paper lamp (photo drawn clean, the dust is a piece)')
     draw(dust=True).write('s03_photo_dust', piece_view(430, 1080, 160, 120), note='dust over the photo')
     draw(dust=False, closet_open=True).write('s03_closet_open', piece_view(100, 470, 160, 260), note='closet slid open')
     draw(dust=False, stair=True).write('s03_stair_open', piece_view(250, 800, 120, 380), note='stair door open, stairs up')

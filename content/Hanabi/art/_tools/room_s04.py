@@ -36,7 +36,7 @@ def cupboard(c, open_):
     else:
         for i in range(2):
             lx = x0 + 10 + i * 120
-            c.rect(lx, y0 + 10, 120, h - 20, shade_of(WOOD, 1.05) if False else '#9A6848', 3, pat=('hboards', DWOOD), pop=0.4)
+            c.rect(lx, y0 + 10, 120, h - 20, '#9A6848', 3, pat=('hboards', DWOOD), pop=0.4)
         c.shape(circ_d(200, y0 + 75, 12), 'none', 4, stroke=IRON)  # the iron ring
         c.line([(200, y0 + 55), (200, y0 + 64)], IRON, 4)
 
