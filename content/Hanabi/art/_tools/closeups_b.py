@@ -40,7 +40,7 @@ def s06_p05(open_=False):
     c.rect(200, S(460), 350, 60, STONE_L, 4, shade=(rect_d(500, S(460), 60, 70), STONE), sh=(-8, 8))
     # the shrine: a low broad roof, the lintel with the empty peg (375, 950)
     c.rect(170, S(930), 410, 530, VERM, 5, shade=(rect_d(520, S(930), 70, 540), shade_of(VERM)))
-    c.poly([(100, S(960)), (650, S(960)), (600, S(995)), (150, S(995))], LACQ, 5, sh=(-8, 8))
+    c.poly([(110, S(960)), (640, S(960)), (596, S(995)), (154, S(995))], LACQ, 5, sh=(-8, 8))
     c.rect(150, S(930), 450, 30, DWOOD, 4)
     c.rect(350, S(975), 50, 46, WOOD, 3, r=6)
     c.rect(366, S(950), 18, 28, DWOOD, 2.5)
