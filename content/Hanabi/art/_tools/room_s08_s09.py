@@ -197,24 +197,27 @@ def study_room(done=False):
             c.flat(circ_d(x + 55 + 33 * math.cos(a), y + 62 + 33 * math.sin(a), 4), (FGOLD, SAKURA)[k])
         c.line([(x + 55, y + 22), (x + 55, y + 8)], MOON, 2)
         c.circ(x + 55, y + 6, 4, VERM, 1.5)
-    c.circ(150, 480, 46, DWOOD, 4, sh=(-6, 6))
-    c.circ(150, 480, 36, WASHI, 2.5)
+    cx_, cy_ = 140, 440
+    c.circ(cx_, cy_, 40, DWOOD, 4, sh=(-6, 6))
+    c.circ(cx_, cy_, 31, WASHI, 2.5)
     for j in range(12):
         a = j * math.pi / 6
-        c.line([(150 + 30 * math.cos(a), 480 + 30 * math.sin(a)), (150 + 34 * math.cos(a), 480 + 34 * math.sin(a))], KEY, 2)
-    c.line([(150, 480), (150, 456)], KEY, 3)
-    c.line([(150, 480), (168, 488)], KEY, 3)
-    c.rect(146, 526, 8, 50, BRASS, 2)
-    c.circ(150, 584, 10, BRASS, 2)
+        c.line([(cx_ + 25 * math.cos(a), cy_ + 25 * math.sin(a)), (cx_ + 29 * math.cos(a), cy_ + 29 * math.sin(a))], KEY, 2)
+    c.line([(cx_, cy_), (cx_, cy_ - 20)], KEY, 3)
+    c.line([(cx_, cy_), (cx_ + 15, cy_ + 7)], KEY, 3)
+    c.rect(cx_ - 4, cy_ + 40, 8, 30, BRASS, 2)
+    c.circ(cx_, cy_ + 76, 9, BRASS, 2)
     # the side table with the printer (green button on top)
     c.rect(70, 710, 160, 16, WOOD, 4, sh=(-8, 8))
     c.rect(84, 726, 14, 250, DWOOD, 3)
     c.rect(202, 726, 14, 250, DWOOD, 3)
     c.rect(84, 860, 132, 10, DWOOD, 3)
     c.rect(86, 636, 128, 74, WASHI, 4, r=8, shade=(rect_d(180, 630, 40, 80), PAPER))
-    c.rect(100, 664, 100, 10, IRON, 2.5, r=4)
-    c.circ(150, 652, 12, S_GREEN, 2.5)
-    c.glow(150, 652, 30, S_GREEN, 0.5)
+    c.rect(102, 640, 96, 8, LACQ, 2, r=3)  # the paper slot on top: the printout comes up out of it
+    c.rect(96, 660, 60, 30, '#2E4A7D', 2.5, r=4)  # a little screen
+    c.flat(rect_d(100, 664, 52, 22), '#5FBF6A', 0.35)
+    c.circ(180, 676, 12, S_GREEN, 2.5)  # the green button
+    c.glow(180, 676, 30, S_GREEN, 0.5)
     c.rect(108, 700, 84, 10, PAPER, 2)
     # the low desk with its drawer, the green lamp
     c.rect(236, 840, 328, 26, DWOOD, 4, sh=(-10, 10))

@@ -230,10 +230,14 @@ def roof(c, cat_on_bench=True, cat_on_rail=False):
     for l in ([(560, 700), (520, 840)], [(560, 700), (600, 840)], [(560, 700), (566, 846)]):
         c.line(l, KEY, 1.5)
     c.rect(548, 600, 24, 104, BRASS, 3, shade=(rect_d(562, 600, 12, 104), BRASS_SH))
-    c.shape(pts_d([(538, 560), (620, 504), (636, 528), (552, 584)]), BRASS, 3, shade=(pts_d([(546, 578), (630, 520), (640, 540), (552, 600)]), BRASS_SH))
-    c.shape(pts_d([(614, 498), (640, 480), (658, 510), (632, 528)]), BRASS, 3)
-    c.ell(650, 498, 8, 15, '#CFE3F0', 2)
+    # the tube points up over the river, clear of the railing where Daifuku will sit
+    c.shape(pts_d([(530, 548), (578, 478), (600, 492), (552, 564)]), BRASS, 3, shade=(pts_d([(544, 560), (592, 488), (604, 496), (556, 570)]), BRASS_SH))
+    c.shape(pts_d([(572, 472), (590, 446), (618, 464), (600, 490)]), BRASS, 3)
+    c.ell(604, 455, 8, 15, '#CFE3F0', 2)
+    c.line([(560, 596), (556, 560)], IRON, 10)
+    c.line([(560, 596), (556, 560)], KEY, 1.5)
     c.circ(560, 590, 10, IRON, 2.5)
+    c.circ(556, 562, 7, IRON, 2)
     c.circ(540, 556, 10, LACQ, 2.5)  # the empty eyepiece socket
     # the bench
     c.shadow(rect_d(120, 900, 260, 30, 8), 0.35)
