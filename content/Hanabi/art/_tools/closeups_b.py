@@ -105,8 +105,8 @@ def s06_p08(open_=False):
 
 def s08_box(open_=False):
     c = closeup('s08_p01_zhihe_i_use')
-    c.flat(rect_d(40, 300, 680, 860), AI)
-    c.flat(rect_d(40, 300, 680, 860), c.pat('sei', DUSK), 0.35)
+    c.flat(rect_d(40, 300, 680, 860), '#1A2546')  # the indigo cloth on the workbench
+    c.flat(rect_d(40, 300, 680, 860), c.pat('sei', AI), 0.5)
     c.glow(480, 500, 400, GOLD, 0.3)
     cx, cy = 375, S(610)
     if open_:
@@ -118,17 +118,20 @@ def s08_box(open_=False):
                    pat=('asa', PAPER), pop=0.7, sh=(-6, 6))
             c.line([(cx - 100, cy - 118), (cx + 100, cy - 118)], PAPER, 2)
             c.end()
+        c.rect(cx - 122, cy - 122, 244, 244, HYDR, 4, pat=('sei', AI), pop=0.5)  # the box's blue walls, folded down flat
         c.rect(cx - 110, cy - 110, 220, 220, '#E9DCC0', 4, shade=(rect_d(cx + 60, cy - 110, 50, 220), PAPER))
         c.flat(rect_d(cx - 70, cy - 64, 150, 150), '#B9A77E', 0.5)
     else:
-        c.shadow(rect_d(cx - 200, cy - 200, 400, 400, 6), 0.4, -14, 14)
-        c.rect(cx - 200, cy - 200, 400, 400, WASHI, 4, pat=('asa', PAPER), pop=0.7)
+        c.shadow(rect_d(cx - 212, cy - 212, 424, 424, 6), 0.4, -14, 14)
+        c.rect(cx - 212, cy - 212, 424, 424, HYDR, 4)  # the blue walls seen from above
+        c.rect(cx - 200, cy - 200, 400, 400, WASHI, 3, pat=('asa', PAPER), pop=0.7)
         for a in range(4):
             c.group(transform='rotate(%d %s %s)' % (a * 90, f(cx), f(cy)))
             c.poly([(cx - 200, cy - 200), (cx + 200, cy - 200), (cx + 30, cy - 5), (cx - 10, cy - 30)], (WASHI, PAPER, '#E9DCC0', PAPER)[a], 3,
                    shade=(pts_d([(cx, cy - 200), (cx + 200, cy - 200), (cx + 30, cy - 5)]), '#CFC2A0'))
             c.end()
-        c.poly(star_pts(cx, cy, 20), VERM, 2.5)
+        c.circ(cx, cy, 16, VERM, 3)  # the seal
+        c.flat(circ_d(cx - 5, cy - 5, 5), MOON, 0.5)
     return finish(c)
 
 
