@@ -58,31 +58,44 @@ def s00_p02():
     wall(c, '#E5D6B4', ('grid', PAPER), (200, 400))
     c.rect(40, S(330), 680, 300, WOOD, 4, pat=('boards', DWOOD), pop=0.4)
     c.shadow(ell_d(375, S(330), 230, 26), 0.4, -12, 6)
-    # the red cast-iron frame
+    # the red cast-iron frame: a foot, a pillar on the left and the head arm over the ice cage
     c.rect(180, S(350), 390, 46, RED, 5, r=12, shade=(rect_d(470, S(350), 120, 60), shade_of(RED)))  # foot
-    c.rect(190, S(880), 60, 540, RED, 5, r=10, shade=(rect_d(226, S(880), 30, 560), shade_of(RED)))  # pillar
-    c.rect(180, S(930), 400, 120, RED, 5, r=24, shade=(rect_d(180, S(840), 420, 40), shade_of(RED)))  # head
-    goldfish(c, 290, S(890), 1.3, GOLD, 0, 2.5)  # decal
-    c.circ(290, S(890), 46, 'none', 2)
-    # the empty axle on the right (580, 760) and the wheel it drives
-    c.circ(520, S(850), 44, IRON, 4)
-    c.circ(520, S(850), 14, LACQ, 0)
+    c.rect(190, S(990), 60, 640, RED, 5, r=10, shade=(rect_d(226, S(990), 30, 660), shade_of(RED)))  # pillar
+    c.rect(180, S(990), 420, 76, RED, 5, r=20, shade=(rect_d(180, S(940), 440, 30), shade_of(RED)))  # head arm
+    goldfish(c, 280, S(952), 1.1, GOLD, 0, 2.5)  # decal
+    c.circ(280, S(952), 38, 'none', 2)
+    # the press screw coming down from the head to a press plate
+    c.rect(364, S(914), 22, 16, IRON, 3)
+    c.ell(375, S(898), 66, 10, IRON, 3)
+    # the ice cage (375, 820): two posts and a ring at the bottom, empty
+    for x in (300, 450):
+        c.rect(x - 5, S(914), 10, 184, IRON, 2.5)
+    c.ell(375, S(735), 84, 14, '#CFE3F0', 3, op=0.85)
+    c.flat(ell_d(375, S(735), 60, 6), MOON, 0.5)
+    # the crank wheel on the right and its empty axle (580, 760)
+    c.circ(520, S(760), 40, IRON, 4)
+    c.circ(520, S(760), 12, LACQ, 0)
     for k in range(6):
-        a = k * math.pi / 3
-        c.line([(520 + 18 * math.cos(a), S(850) + 18 * math.sin(a)), (520 + 40 * math.cos(a), S(850) + 40 * math.sin(a))], STONE_L, 3)
-    c.rect(560, S(770), 60, 22, IRON, 3, r=4)
-    c.circ(600, S(760), 14, LACQ, 3)
-    # the ice holder on top (375, 820): a glass ring with a press
-    c.rect(300, S(730), 150, 20, IRON, 3)
-    c.ell(375, S(720), 90, 16, '#CFE3F0', 3, op=0.8)
-    c.rect(362, S(790), 26, 60, IRON, 3)
-    c.line([(300, S(730)), (300, S(900))], IRON, 4)
-    c.line([(450, S(730)), (450, S(900))], IRON, 4)
-    # the blade and the dish under it (375, 400)
-    c.poly([(320, S(700)), (430, S(700)), (410, S(680)), (340, S(680))], STONE_L, 3)
-    c.shape(smooth_d([(290, S(455)), (460, S(455)), (440, S(395)), (310, S(395))]), '#CFE3F0', 4, op=0.85)
-    c.rect(345, S(395), 60, 20, '#CFE3F0', 3, op=0.85)
-    c.flat(ell_d(375, S(455), 80, 10), MOON, 0.7)
+        a_ = k * math.pi / 3
+        c.line([(520 + 16 * math.cos(a_), S(760) + 16 * math.sin(a_)), (520 + 36 * math.cos(a_), S(760) + 36 * math.sin(a_))], STONE_L, 3)
+    c.line([(480, S(760)), (420, S(735))], IRON, 6)  # the drive to the cage ring
+    c.rect(560, S(772), 40, 24, IRON, 3, r=4)
+    c.circ(590, S(760), 12, LACQ, 3)
+    # the blade under the ring, and the glass dish under it (375, 400), shaped like the dish of shaved ice
+    c.poly([(320, S(720)), (430, S(720)), (412, S(702)), (338, S(702))], STONE_L, 3)
+    c.line([(348, S(708)), (402, S(708))], MOON, 2, 0.8)
+    c.shape('M321 927 H429 Q426 960 375 963 Q324 960 321 927 Z', '#CFE3F0', 3, op=0.85)
+    c.rect(366, 963, 18, 10, '#CFE3F0', 2.5, op=0.85)
+    c.shape('M354 972 H396 L402 987 H348 Z', '#CFE3F0', 3, op=0.85)
+    c.flat(ell_d(375, 928, 52, 5), MOON, 0.7)
+    # spare dishes stacked on the foot, and a jar of wooden spoons
+    for k in range(3):
+        c.shape('M%d %d H%d Q%d %d %d %d Q%d %d %d %d Z' % (460, 970 - k * 14, 540, 538, 984 - k * 14, 500, 986 - k * 14, 462, 984 - k * 14, 460, 970 - k * 14),
+                '#CFE3F0', 2.5, op=0.85)
+    c.rect(88, 930, 64, 74, '#CFE3F0', 3, r=8, op=0.8)
+    for k in range(4):
+        c.line([(100 + k * 13, 940), (94 + k * 16, 880)], WOOD, 5)
+        c.flat(ell_d(94 + k * 16, 878, 5, 8), WOOD)
     # a little flag banner for flavour
     c.line([(640, S(900)), (640, S(380))], DWOOD, 6)
     c.poly([(644, S(900)), (700, S(900)), (700, S(700)), (672, S(720)), (644, S(700))], AI, 3, pat=('sei', DUSK), pop=0.6)
