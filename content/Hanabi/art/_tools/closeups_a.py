@@ -354,6 +354,19 @@ def s04_p01(open_=False):
     c.rect(170, S(705), 410, 130, '#DCE6F0', 3, r=14)
     sockets(c, (245, 375, 505), 640, 55, STONE_L)
     c.rect(225, S(810), 300, 40, IRON, 4, r=16)  # handle
+    c.line([(245, S(800)), (505, S(800))], STONE_L, 3)
+    # frost creeping in from the corners, and one of Hana's stickers
+    for (fx, fy, fr) in ((110, 420, 70), (640, 410, 60), (120, 980, 50), (630, 990, 64)):
+        c.flat(ell_d(fx, S(fy), fr, fr * 0.7), MOON, 0.55)
+        for k in range(5):
+            a = k * 1.256
+            c.line([(fx, S(fy)), (fx + fr * 0.8 * math.cos(a), S(fy) + fr * 0.6 * math.sin(a))], MOON, 2.5, 0.8)
+    c.circ(560, S(500), 34, WASHI, 3, sh=(-4, 4))
+    c.poly([(542, S(508)), (578, S(508)), (572, S(484)), (548, S(484))], '#CFE3F0', 2)
+    c.shape(smooth_d([(540, S(506)), (548, S(522)), (560, S(528)), (572, S(522)), (580, S(506))]), S_GREEN, 2)
+    c.rect(240, S(460), 150, 60, '#DCE6F0', 2.5, r=6)  # a frosted window onto the ice trays
+    for k in range(5):
+        c.rect(250 + k * 28, S(450), 22, 40, '#B9D2E6', 1.5, r=3)
     if open_:
         c.shadow(rect_d(120, S(640), 510, 320, 10), 0.4, -10, 12)
         c.rect(115, S(640), 520, 320, '#E9E2CF', 5, r=12)
