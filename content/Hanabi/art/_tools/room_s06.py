@@ -145,6 +145,12 @@ def draw(door=False, work_open=False, lid_open=False):
     c.glow(300, 900, 420, GOLD, 0.12)
     for y in range(700, 760, 14):
         c.line([(250, y), (440, y)], '#7C8A6A', 2, 0.6)
+    # hydrangeas along the foot of the wall
+    for (bx, by, r_) in ((290, 664, 34), (340, 650, 40), (400, 668, 30), (250, 676, 26)):
+        c.circ(bx, by, r_, MOSS, 3)
+        for k in range(5):
+            a = k * 1.256 + bx
+            c.circ(bx + r_ * 0.5 * math.cos(a), by - 6 + r_ * 0.4 * math.sin(a), r_ * 0.32, (HYDR, VIOLET, HYDR, SAKURA, HYDR)[k], 2)
     pond(c)
     lid(c, lid_open)
     stone_lantern(c, 300, 740, 0.9)
@@ -178,6 +184,18 @@ def draw(door=False, work_open=False, lid_open=False):
     # the shrine's lantern pair
     c.line([(720, 780), (720, 840)], LACQ, 3)
     lantern(c, 720, 860, 26, 34, VERM, True, 2, 100)
+    # grass tufts, a bush in front, and fireflies over the pond
+    for (gx, gy) in ((110, 1180), (200, 1240), (420, 1260), (620, 1230), (700, 1160), (60, 1110), (520, 1060)):
+        c.line([(gx - 8, gy), (gx - 12, gy - 20)], '#3E5A32', 3)
+        c.line([(gx, gy), (gx, gy - 26)], '#3E5A32', 3)
+        c.line([(gx + 8, gy), (gx + 13, gy - 18)], '#3E5A32', 3)
+    c.shape(smooth_d([(600, 1250), (610, 1200), (650, 1176), (700, 1170), (750, 1190), (760, 1260)]), '#3E5A32', 4, sh=True)
+    for (bx, by) in ((650, 1200), (690, 1190), (720, 1214), (670, 1230)):
+        c.circ(bx, by, 16, HYDR, 2.5)
+        c.flat(circ_d(bx - 4, by - 4, 4), MOON, 0.6)
+    for (fx, fy) in ((200, 720), (430, 760), (560, 730), (150, 900), (620, 800), (480, 700), (260, 960), (90, 760)):
+        c.glow(fx, fy, 16, FGOLD, 0.9)
+        c.flat(circ_d(fx, fy, 2.5), MOON)
     c.flat(rect_d(-4, 1190, 758, 150), NIGHT, 0.3)
     vignette(c, 0.45, 380, 700)
     return c
