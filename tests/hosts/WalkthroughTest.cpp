@@ -134,6 +134,19 @@ protected:
                      EXPECT_TRUE(b && b->isVisibleInTree()) << button << " is not shown";
                  }
              }},
+            {"Hanabi",
+             [this] {
+                 glim_test::Json state = ok("state");
+                 EXPECT_EQ(state["room"], "s21");
+                 EXPECT_TRUE(state["hintOrder"].empty()) << dump(state["hintOrder"]);
+                 EXPECT_TRUE(state["answerOrder"].empty()) << dump(state["answerOrder"]);
+                 // Hanabi's ending stores no finished state: the play state stays the start screen's 3.
+                 EXPECT_EQ(ok("kv Hanabigame_state")["value"], 3);
+                 for (const char* button : {"btn_review", "btn_moregame"}) {
+                     eng::Node* b = inRoom(button);
+                     EXPECT_TRUE(b && b->isVisibleInTree()) << button << " is not shown";
+                 }
+             }},
             {"LoveStory",
              [this] {
                  glim_test::Json state = ok("state");
