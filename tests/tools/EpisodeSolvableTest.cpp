@@ -15,9 +15,9 @@
 
 namespace {
 
-// Not yet NewYear2019: its progress-first search does not reach the ending within the default 20000
-// states (its walkthrough test shows that the episode can be finished).
-const char* const kSolvedByDefault[] = {"Testbed", "Sleepy2019", "Halloween", "LoveStory"};
+// Not yet Hanabi: its search does not reach the ending within the default budget (its walkthrough test
+// shows that the episode can be finished).
+const char* const kSolvedByDefault[] = {"Testbed", "Sleepy2019", "Halloween", "NewYear2019", "LoveStory"};
 
 std::vector<std::string> solvableEpisodes() {
     std::vector<std::string> out;

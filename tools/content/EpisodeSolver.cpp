@@ -162,6 +162,7 @@ public:
                                   std::to_string(moves_) + " moves tried, ending " + (firstEnding_ >= 0 ? "reached" : "not yet reached"));
             }
         }
+        if (firstEnding_ < 0 && !complete) rescueEnding();
         report.complete = complete;
         report.progressFirst = progressFirst_ && firstEnding_ >= 0;
         report.states = states_.size();
@@ -930,10 +931,14 @@ private:
     // A search from `start` for an ending, the states with the most progress first. Ending: it met an
     // ending, or a state of the main search known to lead to one. Closed: every state reachable from
     // there was tried and none is an ending.
-    Dive dive(const Capture& start, std::size_t budget, std::size_t& tried, const std::vector<bool>& good) {
+    // With `graftFrom` (a state of the main search whose capture is `start`), an ending it meets is added
+    // to the main search's states with the way there, so that it can be written down and replayed.
+    Dive dive(const Capture& start, std::size_t budget, std::size_t& tried, const std::vector<bool>& good,
+              int graftFrom = -1) {
         std::vector<Capture> captures{start};
         std::vector<std::string> keys{keyOf(start)};
         std::vector<int> parents{-1};
+        std::vector<Move> via{Move{}};
         std::set<std::string> seen{keys.front()};
         std::priority_queue<Pending> queue;
         queue.push({progressOf(start), 0, 0});
@@ -957,7 +962,10 @@ private:
                 std::optional<Capture> made = make(captures[item.id], move, moves);
                 if (!made) continue;
                 Capture after = std::move(*made);
-                if (isEnding(*session_.episode(), after)) return reached(item.id);
+                if (isEnding(*session_.episode(), after)) {
+                    if (graftFrom >= 0) graft(graftFrom, captures, parents, via, item.id, std::move(after), std::move(move));
+                    return reached(item.id);
+                }
                 const std::string key = keyOf(after);
                 if (auto known = index_.find(key); (known != index_.end() && good[known->second]) || goodKeys_.count(key))
                     return reached(item.id);
@@ -966,11 +974,47 @@ private:
                 captures.push_back(std::move(after));
                 keys.push_back(key);
                 parents.push_back(item.id);
+                via.push_back(std::move(move));
             }
         }
         lockedKeys_.insert(seen.begin(), seen.end());  // none of them reaches an ending
         return Dive::Closed;
     }
+
+    // The way a dive found from main state `from` to an ending: its states become the main search's,
+    // each restored first, since what counts as an ending is read off the running game.
+    void graft(int from, const std::vector<Capture>& captures, const std::vector<int>& parents,
+               const std::vector<Move>& via, int last, Capture ending, Move final) {
+        std::vector<int> chain;
+        for (int at = last; at > 0; at = parents[at]) chain.push_back(at);
+        int parent = from;
+        auto link = [&](const Capture& c, const Move& m) {
+            restoreCapture(c);
+            const int id = addState(c, parent, m, states_[parent].depth + 1);
+            if (id != parent) edges_[parent].push_back(id);
+            parent = id;
+        };
+        for (auto it = chain.rbegin(); it != chain.rend(); ++it) link(captures[*it], via[*it]);
+        link(ending, final);
+    }
+
+    // When the main search stopped at its limit short of an ending, searches from the states that show
+    // the most progress may still find one; the first found is taken, with its way, as the main search's.
+    void rescueEnding() {
+        std::vector<int> best(states_.size());
+        for (std::size_t i = 0; i < best.size(); ++i) best[i] = static_cast<int>(i);
+        std::stable_sort(best.begin(), best.end(), [&](int a, int b) { return states_[a].progress > states_[b].progress; });
+        const std::vector<bool> good(states_.size(), false);
+        for (std::size_t k = 0; k < best.size() && k < kRescueDives && firstEnding_ < 0; ++k) {
+            std::size_t tried = 0;
+            const Dive result = dive(states_[best[k]].capture, options_.diveStates, tried, good, best[k]);
+            if (options_.progress)
+                options_.progress("from a state " + std::to_string(states_[best[k]].depth) + " moves deep, progress " +
+                                  std::to_string(states_[best[k]].progress) + ": " +
+                                  (result == Dive::Ending ? "an ending" : "no ending within " + std::to_string(tried) + " states"));
+        }
+    }
+    static constexpr std::size_t kRescueDives = 8;
 
     void findSoftLocks(SolveReport& report, bool complete) {
         std::vector<std::vector<int>> incoming(states_.size());
