@@ -21,6 +21,11 @@ def chalk_ring(a, cx, cy, r, w=4.5):
 def subject(i):
     a = Art(110, 110, dots_op=0.35)
     a.L, a.S = 2.5, 1.5
+    subject_body(a, i)
+    return a.svg('lock picture s00_p01_subject_%d.png: %s in chalk on a blackboard square with a wooden rim' % (i, SUBJECTS[i]))
+
+
+def subject_body(a, i):
     a.shape(rrect(5, 4, 102, 102, 9), WOOD, shade=('rb', 0.3), rim=True, wob=0.5)
     a.shape(rrect(16, 14, 82, 82, 5), BOARD, shade=None, line=2, wob=0.4)
     a.dotted(rect(70, 13, 25, 80), op=0.18)
@@ -55,12 +60,16 @@ def subject(i):
         chalk(a, [(cx - 15, cy + 8), (cx + 15, cy + 8)], w=3)
         for bx, by in ((cx - 4, cy + 14), (cx + 6, cy + 16)):
             chalk_ring(a, bx, by, 2.2, w=2)
-    return a.svg('lock picture s00_p01_subject_%d.png: %s in chalk on a blackboard square with a wooden rim' % (i, SUBJECTS[i]))
 
 
 def tea(i):
     a = Art(96, 96, dots_op=0.25)
     a.L, a.S = 2.5, 1.5
+    tea_body(a, i)
+    return a.svg('lock picture s04_p02_tea_%d.png: %s on a paper disc' % (i, TEAS[i]))
+
+
+def tea_body(a, i):
     a.shape(ell(49, 49, 44, 44, 40), PAPER, shade=('rb', 0.2), wob=0.4, slip=False)
     cx, cy = 49, 49
     if i == 0:      # lemon slice
@@ -93,12 +102,16 @@ def tea(i):
         a.line([(cx + 8, cy - 14), (cx + 22, cy - 34)], w=4, color=INK, wob=0)
         a.line([(cx + 8, cy - 14), (cx + 22, cy - 34)], w=2, color=WOOD, wob=0)
         a.shape(rot(rrect(cx + 1, cy - 22, 12, 10, 4), cx + 7, cy - 17, -55), WOOD, shade=None, line=a.S)
-    return a.svg('lock picture s04_p02_tea_%d.png: %s on a paper disc' % (i, TEAS[i]))
 
 
 def switch(up):
     a = Art(44, 90, dots_op=0.35)
     a.L, a.S = 2.5, 1.5
+    switch_body(a, up)
+    return a.svg('lock picture s04_switch_%d.png: a cream light switch on a brass plate, lever %s' % (1 if up else 0, 'up' if up else 'down'))
+
+
+def switch_body(a, up):
     a.shape(rrect(5, 4, 36, 82, 6), YELLOW, shade=('r', 0.35), rim=False, wob=0.3)
     for y in (13, 77):
         a.shape(ell(23, y, 3.2, 3.2, 10), APRICOT, shade=None, line=1.2, slip=False)
@@ -112,7 +125,6 @@ def switch(up):
         a.dotted(rect(13, 66, 18, 4), op=0.45)
         a.shape([(13, 46), (31, 46), (29, 65), (15, 65)], '#FBF6EA', shade=None, line=2, wob=0.2)
         a.line([(16, 62), (28, 62)], w=1.5, wob=0)
-    return a.svg('lock picture s04_switch_%d.png: a cream light switch on a brass plate, lever %s' % (1 if up else 0, 'up' if up else 'down'))
 
 
 def pictures():
