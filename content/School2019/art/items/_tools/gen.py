@@ -49,7 +49,8 @@ def item_bar(name):
     a = Art(64, 64, small=True, dots_op=0.25)
     a.L, a.S = 2.4, 1.1
     a.group_open('filter="url(#sticker)"')
-    place(a, name, 32, 32, 50)
+    # diagonal things leave the box's corners empty, so they may run a little longer
+    place(a, name, 32, 32, 56 if abs(objects.OBJECTS[name][2]) >= 30 else 48)
     a.group_close()
     return a.svg('item %s_i.png: %s, as a school sticker' % (name, objects.ABOUT[name]), STICKER)
 

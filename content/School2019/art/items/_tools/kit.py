@@ -20,7 +20,7 @@ WOOD, WOODSH = '#C08552', '#8C5A32'
 LEAF, LAMP, RED = '#6A994E', '#FFE8A3', '#D62828'
 STEEL, STEELD = '#A9B3C4', '#6F7B91'
 RULE, MARGIN = '#9DB4D8', '#D96C6C'
-BLUE = '#4F7CC0'   # the relay team's blue, the staff key's tag (a brighter dusk blue)
+BLUE = '#4F86C6'   # the relay team's blue, the staff key's tag (a brighter dusk blue)
 
 
 def f(v):

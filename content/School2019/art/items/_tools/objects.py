@@ -17,7 +17,8 @@ def key_blade(a, metal, x0=-20):
     a.shape([(100, 8), (145, 8), (145, 30), (136, 30), (136, 22), (126, 22), (126, 34), (114, 34), (114, 22), (106, 22), (100, 16)], metal, shade=('b', 0.5), wob=0.4)
     a.shape(ell(x0, 0, 36, 36, 30), metal, shade=mshade, glint=ell(x0 - 14, -14, 9, 5, 12))
     a.shape(ell(x0, 0, 12, 12, 16), PAPER, shade=None, slip=False)
-    a.line([(x0 + 40, -3), (140, -3)], w=a.S, wob=0.3)
+    if not a.small:
+        a.line([(x0 + 40, -3), (140, -3)], w=a.S, wob=0.3)
 
 
 def key_ring(a, x, y, r=16):
@@ -113,7 +114,7 @@ def pointer(a):
     # long tapering wooden pointer, rubber tip on the right
     a.shape([(-150, -14), (118, -7), (118, 7), (-150, 14)], WOOD, shade=('b', 0.5), glint=rect(-130, -7, 200, 3), rim=True)
     a.shape([(-150, -15), (-124, -14), (-124, 14), (-150, 15)], WOODSH, shade=None, line=a.S + 0.5)
-    a.shape(rrect(112, -9, 36, 18, 7), BRICK, shade=('b', 0.4), line=a.S + 0.8)
+    a.shape(rrect(112, -9, 36, 18, 7), RED, shade=('b', 0.4), line=a.S + 0.8)
     a.line([(-162, 0), (-150, 0)], w=a.S)
     a.line(ell(-170, 0, 8, 8, 12) + [ell(-170, 0, 8, 8, 12)[0]], w=a.S + 0.5, wob=0)
 
@@ -177,10 +178,8 @@ def coin(a):
     a.shape(ell(6, 10, 120, 120, 40), STEELD, shade=('rb', 0.5))
     a.shape(ell(0, 0, 120, 120, 40), STEEL, shade=('rb', 0.35), glint=ell(-52, -64, 30, 12, 14))
     a.line(ell(0, 0, 96, 96, 36) + [ell(0, 0, 96, 96, 36)[0]], w=a.S + (0.5 if a.small else 1), wob=0.4)
-    # an embossed oak leaf, the school's
-    leaf = [(0, -66), (18, -44), (40, -40), (28, -14), (46, 8), (22, 14), (16, 44), (0, 36), (-16, 44), (-22, 14), (-46, 8), (-28, -14), (-40, -40), (-18, -44)]
-    a.shape(leaf, '#C7CEDA', shade=('rb', 0.4), smooth=True, line=a.S + (0.5 if a.small else 1))
-    a.line([(0, -50), (0, 62)], w=a.S + (0 if a.small else 0.5))
+    # an embossed star, as on the coin in my purse
+    a.shape(star(0, 0, 62, 27), '#C7CEDA', shade=('rb', 0.4), line=a.S + (0.5 if a.small else 1))
     if not a.small:
         for i in range(36):
             ang = i * 10
@@ -203,11 +202,11 @@ def bottle(a):
     body = [(-22, -120), (22, -120), (24, -60), (56, -6), (58, 150), (52, 160), (-52, 160), (-58, 150), (-56, -6), (-24, -60)]
     a.shape(body, WOODSH, shade=('r', 0.4), smooth=False, wob=0.5, glint=[(-42, 0), (-36, -8), (-34, 130), (-40, 136)])
     a.shape(rrect(-25, -124, 50, 14, 5), WOODSH, shade=None, line=a.S + 1)
-    crown_side(a, 0, -136, 58, 24)
+    crown_side(a, 0, -136, 58, 24, YELLOW)
     # paper label with a ginger root pictogram
-    a.shape(rrect(-56, 36, 112, 84, 6), APRICOT, shade=('b', 0.35))
+    a.shape(rrect(-56, 36, 112, 84, 6), YELLOW, shade=('b', 0.35))
     root = [(-30, 88), (-20, 64), (0, 70), (8, 54), (24, 62), (30, 80), (16, 96), (-10, 92)]
-    a.shape(root, YELLOW, shade=None, smooth=True, line=a.S + 0.5)
+    a.shape(root, APRICOT, shade=None, smooth=True, line=a.S + 0.5)
     a.line([(8, 54), (14, 44)], w=a.S + 0.5)
     a.line([(-36, 22), (-20, 10), (36, 10)], w=a.S, wob=0) if False else None
 
@@ -219,7 +218,7 @@ def torch(a):
     a.shape(rrect(-120, -30, 170, 60, 14), YELLOW, shade=('b', 0.45), glint=rect(-100, -22, 120, 6), rim=True)
     a.shape([(50, -30), (96, -46), (110, -46), (110, 46), (96, 46), (50, 30)], YELLOW, shade=('b', 0.45))
     a.shape(ell(110, 0, 13, 46, 20), LAMP, shade=None)
-    a.shape(rrect(-40, -42, 40, 14, 6), INK, shade=None, line=a.S)
+    a.shape(rrect(-40, -42, 40, 14, 6), RED, shade=None, line=a.S)
     for x in (-100, -86, -72):
         a.line([(x, -24), (x, 24)], w=a.S, wob=0)
 
@@ -266,7 +265,7 @@ def podium_photo(a, x0, y0, w, h):
 
 
 def phone(a):
-    a.shape(rrect(-82, -150, 164, 300, 24), INK, shade=None, glint=rect(-74, -120, 4, 200))
+    a.shape(rrect(-82, -150, 164, 300, 24), BLUE, shade=('r', 0.4), glint=rect(-76, -120, 3, 200))
     a.shape(rrect(-70, -128, 140, 250, 8), '#1E2430', shade=None, line=a.S, slip=False)
     # status line: the red 1 % battery
     a.shape(rect(-70, -128, 140, 20), PAPER, shade=None, line=0, slip=False, wob=0)
@@ -276,7 +275,7 @@ def phone(a):
     if not a.small:
         a.text(8, -113, '1 %', 11, fill=RED, anchor='end')
     podium_photo(a, -70, -108, 140, 230)
-    a.shape(ell(0, 136, 9, 9, 14), '#1E2430', shade=None, line=a.S + (0 if a.small else 0.5), slip=False)
+    a.shape(star(52, 136, 10, 4.5), YELLOW, shade=None, line=a.S, wob=0)
 
 
 # ---------------------------------------------------------------- garden
@@ -293,11 +292,12 @@ def baton(a):
 
 
 def rubber_cup(a, y=0):
-    # the cup seen from the side, mouth down: a bell with a socket on top
-    bell = [(-110, 60 + y), (-100, 20 + y), (-70, -20 + y), (-30, -40 + y), (30, -40 + y), (70, -20 + y), (100, 20 + y), (110, 60 + y)]
-    a.shape(bell + [(90, 70 + y), (0, 76 + y), (-90, 70 + y)], BRICK, shade=('r', 0.4), smooth=True, glint=[(-70, 10 + y), (-52, -14 + y), (-40, -10 + y), (-58, 16 + y)])
-    a.shape(ell(0, 64 + y, 108, 14, 24), '#8E3C2B', shade=None, line=a.S + 0.5)
-    a.shape(rrect(-24, -66 + y, 48, 32, 8), BRICK, shade=('r', 0.4))
+    # the cup seen from the side, mouth down: a socket, a round bulb and a flared lip
+    bell = [(-118, 62 + y), (-96, 46 + y), (-92, 14 + y), (-70, -22 + y), (-34, -42 + y), (34, -42 + y), (70, -22 + y), (92, 14 + y), (96, 46 + y), (118, 62 + y)]
+    a.shape(bell + [(96, 72 + y), (0, 78 + y), (-96, 72 + y)], BRICK, shade=('r', 0.4), smooth=True, glint=[(-66, 4 + y), (-48, -20 + y), (-36, -16 + y), (-54, 10 + y)])
+    a.shape(ell(0, 66 + y, 112, 13, 24), '#7E3526', shade=None, line=a.S + 0.5)
+    a.line([(-92, 44 + y), (92, 44 + y)], w=a.S, wob=0.3, smooth=False) if not a.small else None
+    a.shape(rrect(-24, -70 + y, 48, 34, 8), BRICK, shade=('r', 0.4))
 
 
 def plunger_cup(a):
@@ -336,8 +336,8 @@ def opener(a):
     tail = [(92, 0), (140, -50), (150, -40), (134, 0), (150, 40), (140, 50)]
     a.shape(tail, TEAL, shade=('rb', 0.4), smooth=False, wob=0.5)
     a.shape(body, TEAL, shade=('b', 0.4), smooth=True, glint=[(-80, -34), (-20, -46), (-16, -40), (-76, -28)])
-    a.shape([(-132, -20), (-82, -24), (-82, 22), (-132, 18)], PAPER, shade=None, slip=False, smooth=True, line=a.L)
-    a.shape([(-82, -24), (-70, -10), (-70, 10), (-82, 22)], TEALL, shade=None, line=a.S + 0.5)
+    a.shape(ell(-96, 2, 20, 15, 20), PAPER, shade=None, slip=False, line=a.L)
+    a.line([(-112, -8), (-98, -14)], w=a.S + 1, wob=0)
     a.shape(ell(-44, -18, 10, 10, 14), PAPER, shade=None, line=a.S + 0.5, slip=False)
     a.shape(ell(-42, -17, 4, 4, 8), INK, shade=None, line=0, slip=False)
     for x in (0, 26, 52):
@@ -352,10 +352,10 @@ def cap_below(a, digits=True):
         r = 140 if i % 2 == 0 else 126
         ang = 2 * math.pi * i / n
         pts.append((r * math.cos(ang), r * math.sin(ang)))
-    a.shape(pts, RED, shade=('rb', 0.4), wob=0.3)
-    a.shape(ell(0, 0, 112, 112, 40), '#A62323', shade=None, line=a.S + 0.5)
+    a.shape(pts, YELLOW, shade=('rb', 0.4), wob=0.3)
+    a.shape(ell(0, 0, 112, 112, 40), APRICOT, shade=None, line=a.S + 0.5)
     a.shape(ell(0, 0, 100, 100, 40), '#DDE3EA', shade=('rb', 0.25), glint=ell(-48, -52, 22, 9, 12))
-    a.shape(star(0, -46, 26, 11), YELLOW, shade=None, line=a.S + (0.5 if a.small else 1))
+    a.shape(star(0, -46, 26, 11), RED, shade=None, line=a.S + (0.5 if a.small else 1))
     if digits and not a.small:
         a.text(0, 52, '5 8 3', 62, fill=INK)
     elif a.small:
@@ -394,7 +394,7 @@ ABOUT = {
     's00_paper': 'a big sheet of drawing paper, rolled up',
     's00_pointer': "the teacher's long wooden pointer with a rubber tip",
     's00_p02_doorkey': 'the classroom key: brass, on a round green tag with a chalk star',
-    's01_p01_coin': 'a big silver coin with the school oak leaf',
+    's01_p01_coin': 'a big silver coin with a star',
     's01_p02_pijiu': 'a brown glass bottle of ginger beer with a crown cap',
     's03_p05_zippo': "the science teacher's chrome flip-top lighter",
     's03_p05_shoujiScan': 'my phone, 1 % battery, showing the relay results: 1st green, 2nd red, 3rd yellow, 4th blue',
