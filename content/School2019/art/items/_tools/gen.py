@@ -45,12 +45,26 @@ def place(a, name, cx, cy, size):
         draw(a)
 
 
-def item_bar(name):
+def bar_art():
     a = Art(64, 64, small=True, dots_op=0.25)
     a.L, a.S = 2.4, 1.1
+    return a
+
+
+def item_bar(name):
+    # a trial print finds the drawing's true box; the real one fills the sticker's room with it: the
+    # fill slips 3 px left and 2 px up, the line and the 4 px sticker edge go round everything
+    t = bar_art()
+    place(t, name, 0, 0, 100)
+    x0, y0, x1, y1 = t.ext
+    room = (2 + 4 + 3 + 1.2, 2 + 4 + 2 + 1.2, 64 - 2 - 4 - 1.2, 64 - 2 - 4 - 1.2)
+    k = min((room[2] - room[0]) / (x1 - x0), (room[3] - room[1]) / (y1 - y0))
+    cx = (room[0] + room[2]) / 2 - k * (x0 + x1) / 2
+    cy = (room[1] + room[3]) / 2 - k * (y0 + y1) / 2
+    a = bar_art()
     a.group_open('filter="url(#sticker)"')
-    # diagonal things leave the box's corners empty, so they may run a little longer
-    place(a, name, 32, 32, 56 if abs(objects.OBJECTS[name][2]) >= 30 else 48)
+    with a.at(cx, cy, k):
+        place(a, name, 0, 0, 100)
     a.group_close()
     return a.svg('item %s_i.png: %s, as a school sticker' % (name, objects.ABOUT[name]), STICKER)
 

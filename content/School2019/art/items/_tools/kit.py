@@ -146,6 +146,7 @@ class Art:
         self.light = light
         self.rimc = rimc
         self.M = [(1.0, 0.0, 0.0, 1.0, 0.0, 0.0)]
+        self.ext = (1e9, 1e9, -1e9, -1e9)   # output box of every point placed so far
         self.slip = (-3, -2)
         self.L = 3.0             # main outline
         self.S = 1.5             # detail line
@@ -166,7 +167,11 @@ class Art:
 
     def P(self, pts):
         A, B, C, D, E, F = self.M[-1]
-        return [(A * x + C * y + E, B * x + D * y + F) for x, y in pts]
+        out = [(A * x + C * y + E, B * x + D * y + F) for x, y in pts]
+        for x, y in out:
+            e = self.ext
+            self.ext = (min(e[0], x), min(e[1], y), max(e[2], x), max(e[3], y))
+        return out
 
     def p(self, x, y):
         return self.P([(x, y)])[0]
