@@ -631,11 +631,12 @@ def cards():
     a.shape(rrect(150, 150, 350, 120, 10), WOOD, shade=('rb', 0.3))
     a.shape(rect(162, 160, 326, 40), '#3A2A22', shade=None, line=2)
     a.raw('<path d="M70 20 L110 20" stroke="none"/>')
+    a.flat([(140, 62), (470, 100), (470, 205), (152, 84)], LAMP, op=0.5, slip=False)
     a.glow(325, 170, 180, 90, LAMP, 0.7)
     for i, k in enumerate((1, 3, 0, 2)):
         pot(a, k, 200 + i * 84, 196, 0.9)
     item(a, 's01_p02_torch', 110, 80, 90)
-    arrow(a, [(150, 110), (200, 130), (240, 140)])
+    arrow(a, [(100, 130), (120, 200), (170, 220)])
     out.append(done(a, 'a_h22', 'the torch, an arrow to the dark flower bed, the light on the four pots'))
 
     # 23: the seasons poster above the pots in order, two swap arrows

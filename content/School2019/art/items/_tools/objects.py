@@ -32,34 +32,43 @@ def tag_disc(a, cx, cy, r, fill):
 
 # ---------------------------------------------------------------- keys
 
+def tag_zoom(a, cx=-140):
+    """In the 64 px bar the tag is what tells the keys apart, so it is printed larger there."""
+    k = 1.4 if a.small else 1.0
+    return a.at(cx * (1 - k) + 18 * (k - 1), 0, k)
+
+
 def cupboard_key(a):
-    # paper tag, splashed with paint, on a string
-    a.line([(-60, 0), (-95, -10)], w=a.S + 0.5, wob=0.3)
-    tag = rrect(-190, -45, 100, 90, 10)
-    a.shape(rot(tag, -140, 0, -8), PAPER, shade=('rb', 0.3))
-    for (x, y, r, c) in ((-160, -18, 16, RED), (-122, 14, 13, TEAL), (-170, 22, 10, YELLOW), (-118, -22, 8, LEAF)):
-        blob = [(x + r * (1 + 0.25 * math.sin(i * 2.3)) * math.cos(i * math.pi / 5), y + r * (1 + 0.25 * math.cos(i * 1.7)) * math.sin(i * math.pi / 5)) for i in range(10)]
-        a.shape(blob, c, shade=None, smooth=True, line=a.S)
-    a.shape(ell(-104, -3, 5, 5, 10), PAPER, shade=None, slip=False, line=a.S)
+    with tag_zoom(a):
+        # paper tag, splashed with paint, on a string
+        a.line([(-60, 0), (-95, -10)], w=a.S + 0.5, wob=0.3)
+        tag = rrect(-190, -45, 100, 90, 10)
+        a.shape(rot(tag, -140, 0, -8), PAPER, shade=('rb', 0.3))
+        for (x, y, r, c) in ((-160, -18, 16, RED), (-122, 14, 13, TEAL), (-170, 22, 10, YELLOW), (-118, -22, 8, LEAF)):
+            blob = [(x + r * (1 + 0.25 * math.sin(i * 2.3)) * math.cos(i * math.pi / 5), y + r * (1 + 0.25 * math.cos(i * 1.7)) * math.sin(i * math.pi / 5)) for i in range(10)]
+            a.shape(blob, c, shade=None, smooth=True, line=a.S)
+        a.shape(ell(-104, -3, 5, 5, 10), PAPER, shade=None, slip=False, line=a.S)
     key_blade(a, YELLOW, x0=-30)
 
 
 def door_key(a):
-    key_ring(a, -82, 0, 18)
-    tag_disc(a, -140, 0, 56, LEAF)
-    a.shape(star(-146, 0, 30, 13), None, line=a.S + 1.5, wob=0.3)
-    a.shape(star(-146, 0, 30, 13), CHALK, shade=None, line=0, wob=0.3)
+    with tag_zoom(a):
+        key_ring(a, -82, 0, 18)
+        tag_disc(a, -140, 0, 56, LEAF)
+        a.shape(star(-146, 0, 30, 13), None, line=a.S + 1.5, wob=0.3)
+        a.shape(star(-146, 0, 30, 13), CHALK, shade=None, line=0, wob=0.3)
     key_blade(a, YELLOW, x0=-30)
 
 
 def garden_key(a):
-    key_ring(a, -80, 0, 18)
-    leaf = [(-95, 0), (-115, -34), (-150, -52), (-195, -44), (-220, 0), (-195, 44), (-150, 52), (-115, 34)]
-    a.shape(leaf, LEAF, shade=('rb', 0.4), smooth=True, glint=ell(-170, -26, 14, 6, 12))
-    a.line([(-100, 0), (-205, 0)], w=a.S + 0.5, smooth=False)
-    for t in (-125, -150, -175):
-        a.line([(t, 0), (t - 20, -22)], w=a.S)
-        a.line([(t, 0), (t - 20, 22)], w=a.S)
+    with tag_zoom(a):
+        key_ring(a, -80, 0, 18)
+        leaf = [(-95, 0), (-115, -34), (-150, -52), (-195, -44), (-220, 0), (-195, 44), (-150, 52), (-115, 34)]
+        a.shape(leaf, LEAF, shade=('rb', 0.4), smooth=True, glint=ell(-170, -26, 14, 6, 12))
+        a.line([(-100, 0), (-205, 0)], w=a.S + 0.5, smooth=False)
+        for t in (-125, -150, -175):
+            a.line([(t, 0), (t - 20, -22)], w=a.S)
+            a.line([(t, 0), (t - 20, 22)], w=a.S)
     key_blade(a, STEEL, x0=-30)
 
 
@@ -71,10 +80,11 @@ def mug_pict(a, cx, cy, s, color=PAPER, lw=None):
 
 
 def staff_key(a):
-    key_ring(a, -82, 0, 18)
-    a.shape(rrect(-205, -50, 110, 100, 16), BLUE, shade=('rb', 0.35), glint=ell(-180, -34, 14, 5, 10))
-    a.shape(ell(-107, 0, 6, 6, 12), PAPER, shade=None, slip=False, line=a.S)
-    mug_pict(a, -156, 2, 1.35)
+    with tag_zoom(a):
+        key_ring(a, -82, 0, 18)
+        a.shape(rrect(-205, -50, 110, 100, 16), BLUE, shade=('rb', 0.35), glint=ell(-180, -34, 14, 5, 10))
+        a.shape(ell(-107, 0, 6, 6, 12), PAPER, shade=None, slip=False, line=a.S)
+        mug_pict(a, -156, 2, 1.35)
     key_blade(a, YELLOW, x0=-30)
 
 
@@ -87,10 +97,11 @@ def gate_pict(a, cx, cy, s, color=PAPER, lw=None):
 
 
 def box_key(a):
-    key_ring(a, -80, 0, 16)
-    a.shape(rrect(-195, -46, 100, 92, 14), RED, shade=('rb', 0.35), glint=ell(-172, -30, 12, 5, 10))
-    a.shape(ell(-106, 0, 6, 6, 12), PAPER, shade=None, slip=False, line=a.S)
-    gate_pict(a, -150, 0, 1.15, lw=(2.2 if a.small else 4))
+    with tag_zoom(a):
+        key_ring(a, -80, 0, 16)
+        a.shape(rrect(-195, -46, 100, 92, 14), RED, shade=('rb', 0.35), glint=ell(-172, -30, 12, 5, 10))
+        a.shape(ell(-106, 0, 6, 6, 12), PAPER, shade=None, slip=False, line=a.S)
+        gate_pict(a, -150, 0, 1.15, lw=(2.2 if a.small else 4))
     key_blade(a, STEEL, x0=-30)
 
 
