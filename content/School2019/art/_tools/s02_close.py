@@ -184,9 +184,9 @@ def gate_cu(c):
     c.shape(ell(590, 714, 74), STEELD, line=3, wob=0)
     c.shape(ell(590, 714, 70), '#1A2030', line=2.5, wob=0)
     c.flat([(548, 690), (566, 668), (572, 676), (556, 700)], PAPER, op=0.2, slip=False)
-    c.shape(ell(590, 904, 62), STEELD, line=3, wob=0)
-    c.shape(ell(590, 900, 55), LEAF, line=3, wob=0, shade=('rb', .3))
-    c.flat([(560, 880), (576, 868), (570, 884)], PAPER, op=0.6, slip=False)
+    c.shape(ell(590, 880, 50), STEELD, line=3, wob=0)
+    c.shape(ell(590, 876, 43), LEAF, line=3, wob=0, shade=('rb', .3))
+    c.flat([(566, 858), (580, 848), (574, 862)], PAPER, op=0.6, slip=False)
 
 
 def chain_piece(c):
@@ -264,9 +264,9 @@ def fun_board(c):
     # the rods from every knob (SVG 914) to the two gears it turns (SVG 634)
     for k, (a, b) in LINKS.items():
         for j, g in enumerate((a, b)):
-            off = (k - 1.5) * 6
+            off = (k - 1.5) * 11
             x0, x1 = AXLES[k] + off, AXLES[g] + off
-            mid = 790 + k * 18
+            mid = 780 + k * 26
             c.line([(x0, 914), (x0, mid), (x1, mid), (x1, 700)], 4, ROD[k], wob=0)
             c.line([(x0, 914), (x0, mid), (x1, mid), (x1, 700)], 1, INK, wob=0, op=0.6)
     # the engraved up-arrow ticks (SVG 534) and the axle wells
