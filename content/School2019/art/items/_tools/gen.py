@@ -48,6 +48,9 @@ def place(a, name, cx, cy, size):
 def bar_art():
     a = Art(64, 64, small=True, dots_op=0.25)
     a.L, a.S = 2.4, 1.1
+    # the same off-register print shrunk with the sticker: a full 3 px slip would lift the colour
+    # clean off a thing as thin as the baton at this size
+    a.slip = (-1.5, -1)
     return a
 
 

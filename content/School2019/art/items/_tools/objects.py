@@ -294,7 +294,7 @@ def phone(a):
 def baton(a):
     # a relay baton along x: red and white stripes
     body = rrect(-150, -24, 300, 48, 20)
-    a.shape(body, PAPER, shade=('b', 0.4))
+    a.shape(body, '#FFFFFF', shade=('b', 0.4))
     for i in range(5):
         x = -150 + 30 + i * 60
         a.shape(rect(x - 15, -24, 30, 48), RED, shade=('b', 0.4), line=0, wob=0)
@@ -318,7 +318,7 @@ def plunger_cup(a):
 
 def plunger(a):
     # the baton stuck into the cup's socket, pointing up
-    with a.at(0, -60, 0.9, -90) as b:
+    with a.at(0, -42, 0.9, -90) as b:
         baton(a)
     with a.at(0, 130, 0.62) as b:
         rubber_cup(a)
