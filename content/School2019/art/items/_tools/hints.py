@@ -308,6 +308,15 @@ def tray(a, x, y, s=1.0):
             a.line([(k, -8), (k * 0.9, 12)], w=1.5, wob=0)
 
 
+def card_digits(a, x, y):
+    """The lab's heated card: brown digits and a little key pictogram."""
+    a.shape(rect(x - 60, y - 38, 120, 76), '#FFFFFF', shade=None, line=2.5)
+    a.text(x, y + 4, '4 0 7 2', 28, fill=WOODSH)
+    a.shape(ell(x - 12, y + 22, 5, 5, 10), None, line=2, lc=WOODSH, wob=0)
+    a.line([(x - 7, y + 22), (x + 14, y + 22), (x + 14, y + 27)], w=2, color=WOODSH, wob=0)
+    a.line([(x + 8, y + 22), (x + 8, y + 26)], w=2, color=WOODSH, wob=0)
+
+
 def note(a, x, y, s=1.0, digits='6 1 9 2'):
     with a.at(x, y, s):
         a.shape(rot(rect(-50, -40, 100, 80), 0, 0, -4), YELLOW, shade=('rb', 0.25))
@@ -505,15 +514,13 @@ def cards():
     a.line([(364, 160), (370, 250)], w=3, wob=0)
     with a.at(330, 190, 0.5):
         a.shape([(0, 0), (-12, -20), (-6, -44), (0, -64), (6, -44), (12, -20)], APRICOT, shade=None, smooth=True, line=2)
-    a.shape(rect(380, 50, 120, 70), '#FFFFFF', shade=None, line=2.5)
-    a.text(440, 98, '4 0 7 2', 28, fill=WOODSH)
+    card_digits(a, 440, 86)
     arrow(a, [(350, 140), (380, 124)], w=4, head=10)
     out.append(done(a, 'a_h13', 'the lit lighter, an arrow to the Bunsen burner, the card showing 4 0 7 2'))
 
     # 14: card to the key cabinet, the leaf-tag key
     a = page()
-    a.shape(rect(74, 100, 130, 76), '#FFFFFF', shade=None, line=2.5)
-    a.text(139, 150, '4 0 7 2', 28, fill=WOODSH)
+    card_digits(a, 139, 140)
     arrow(a, [(210, 138), (250, 138)])
     key_box_door(a, 330, 140, '4072', 1.2)
     arrow(a, [(400, 150), (430, 150)], w=4, head=10)
@@ -546,9 +553,9 @@ def cards():
 
     # 16: nudge: the phone in its item box, tapped twice
     a = page()
-    phone_box(a, 200, 150, 1.5)
-    double_tap(a, 236, 160)
-    a.text(330, 170, '\u00d72', 44, fill=RED)
+    phone_box(a, 200, 140, 2.0)
+    double_tap(a, 246, 176)
+    a.text(360, 170, '\u00d72', 48, fill=RED)
     out.append(done(a, 'h_h16', 'the phone in an item box, tapped twice'))
     a = page()
     podium(a, 160, 230, 1.5)
@@ -754,10 +761,10 @@ def cards():
     a = page()
     gate_box(a, 150, 150, open_=True, s=1.5)
     finger(a, 152, 212, 1.3)
-    a.shape(rect(250, 90, 250, 160), VIOLET, shade=None, line=2.5)
-    a.glow(330, 140, 60, 50, LAMP, 0.6)
-    gate(a, 470, 250, 100, 160)
-    arrow(a, [(300, 60), (470, 60)])
+    a.shape(rect(250, 90, 240, 160), VIOLET, shade=None, line=2.5)
+    a.glow(320, 140, 60, 50, LAMP, 0.6)
+    gate(a, 440, 250, 80, 160)
+    arrow(a, [(290, 60), (470, 60)])
     out.append(done(a, 'a_h32', 'a finger on the green button, the gate sliding open onto the lit lane'))
 
     return out
