@@ -109,16 +109,22 @@ def gate_open(c):
 def ivy(c):
     """Thick ivy over the gate and its right post (x 250..590, SVG 314..634)."""
     r = rng('ivy')
+    mass = [(270, 340), (330, 326), (420, 332), (500, 324), (572, 336), (576, 470), (570, 618), (480, 610), (400, 620), (300, 612), (268, 620), (274, 480)]
+    c.shape(mass, '#2F4A2A', line=0, wob=0, smooth=True)
+    c.dotted(mass, 0.35, smooth=True)
     for _ in range(16):
         x = r.uniform(260, 580)
         c.line([(x, 318), (x + r.uniform(-30, 30), 470), (x + r.uniform(-30, 30), 630)], 3, '#3A4A30', smooth=True, wob=0)
-    for _ in range(230):
-        x, y = r.uniform(262, 578), r.uniform(326, 622)
-        s = r.uniform(10, 17)
+    for _ in range(420):
+        x, y = r.uniform(272, 568), r.uniform(336, 612)
+        s = r.uniform(12, 19)
         a = r.uniform(0, 360)
         col = r.choice((LEAF, LEAF, '#557F3E', '#4A6E36', '#7DAA5E'))
-        pts = rot([(x, y - s), (x + s * 0.9, y - s * 0.2), (x + s * 0.5, y + s * 0.7), (x, y + s * 0.4), (x - s * 0.5, y + s * 0.7), (x - s * 0.9, y - s * 0.2)], x, y, a)
-        c.shape(pts, col, line=1.6, wob=0, shade=('l', .4) if x < 420 else None, rim=(x > 470))
+        # an ivy leaf: a rounded point at the tip, two shoulders, the stalk notch at the bottom
+        pts = rot([(x, y - s), (x + s * 0.55, y - s * 0.55), (x + s * 0.85, y - s * 0.1), (x + s * 0.6, y + s * 0.5), (x, y + s * 0.6),
+                   (x - s * 0.6, y + s * 0.5), (x - s * 0.85, y - s * 0.1), (x - s * 0.55, y - s * 0.55)], x, y, a)
+        c.shape(pts, col, line=1.5, wob=0, smooth=True, shade=('l', .4) if x < 420 else None, rim=(x > 470))
+        c.line(rot([(x, y + s * 0.45), (x, y - s * 0.6)], x, y, a), 1, '#2F4A2A', wob=0, op=0.7)
 
 
 def shed(c):
