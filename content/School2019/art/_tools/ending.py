@@ -30,7 +30,6 @@ def pupil(c, cx, top, s=1.0, wave=False, sheepish=True):
     # arms
     if wave:
         c.line([P(44, 140), P(90, 100), P(104, 40)], 22 * s, YELLOW, wob=0)
-        c.line([P(44, 140), P(90, 100), P(104, 40)], 3 * s, INK, wob=0, op=0.0)
         c.shape(ell(*P(106, 26), 17 * s), SKIN, line=2.5 * s, wob=0)
         for k in (-1, 0, 1):
             c.line([P(120, 10 + k * 14), P(132, 4 + k * 16)], 2 * s, wob=0)

@@ -219,7 +219,7 @@ def lockers(c):
     # the star sticker on mine (the third door)
     cx, cy = quad_pt(sub(q, 0.5, 0, 0.75, 1), 0.5, 0.3)
     c.shape(star(cx, cy, 16), YELLOW, line=2, wob=0)
-    c.flat(quad_pt(q, 0, 0) and [quad_pt(q, 0, 1), quad_pt(q, 1, 1), (750, 960), (560, 790)], INK, op=0.3)
+    c.flat([quad_pt(q, 0, 1), quad_pt(q, 1, 1), (750, 960), (560, 790)], INK, op=0.3)  # their shadow on the floor
 
 
 def corridor(c):

@@ -57,8 +57,6 @@ def periodic_table(c):
     gx, gy = x0 + (w - 18 * cw) / 2, y0 + 8
     for r, col, s in cells():
         x, y = gx + col * cw, gy + r * ch
-        if s == 'H':
-            pass
         c.shape(rect(x + 1, y + 1, cw - 2, ch - 2), group_colour(r, col), line=1.3, wob=0)
         c.text(x + cw / 2, y + ch / 2 + 5, s, 13 if len(s) < 2 else 12, INK)
     for r, col, s in cells():
@@ -180,7 +178,6 @@ def burner(c):
     c.shape(rect(506, 872, 28, 12), STEELD, line=2, wob=0)
     for x0, x1 in ((448, 462), (592, 578)):
         c.line([(x0, 932), (x1, 816)], 4, '#4A4F5A', wob=0)
-    c.line([(520, 930), (520, 816)], 0.1, wob=0)
     c.shape(rect(446, 806, 148, 12), '#4A4F5A', line=2.5, wob=0)
     c.shape(rect(470, 796, 100, 10), STEEL, line=1.8, wob=0)  # the gauze
 
@@ -200,7 +197,6 @@ def card_digits(c):
     c.text(550, 716, '7', 50, '#7A4A22')
     c.text(590, 716, '2', 50, '#7A4A22', op=0.95)
     # the little key pictogram
-    c.line([(448, 666), (448, 666)], 0.1, wob=0)
     c.shape(ell(452, 660, 6), None, line=2.5, lc='#7A4A22', wob=0)
     c.line([(458, 660), (478, 660), (478, 666)], 2.5, '#7A4A22', wob=0)
     c.line([(472, 660), (472, 665)], 2.5, '#7A4A22', wob=0)
@@ -291,7 +287,6 @@ def zippo_cu(c):
     c.shape(rect(30, 900, 700, 260), BOARDD, line=3, wob=0, shade=('b', .5), rim=True)
     c.castsh(rrect(245, 644, 260, 380, 22), 16, 10)
     # the lid, hinged at the body's left edge, swung open and down
-    lid = [(245, 650), (120, 560), (70, 640), (70, 720), (200, 790), (245, 760)]
     c.shape(rrect(80, 640, 160, 150, 20), STEEL, line=3, wob=0, shade=('r', .35))
     c.shape(rect(236, 648, 14, 28), STEELD, line=2.5, wob=0)
     # the chimney (SVG ~520..644) with its holes and the wick (400,800 -> SVG 534)

@@ -83,13 +83,25 @@ def switch_plate(c):
     c.shape(ell(190, 612, 6), None, line=1.5, wob=0)
 
 
+def embed_svg(c, path, x, y, w, h, prefix):
+    """Places another picture of the episode (an SVG file) in a box, its ids prefixed so they stay apart."""
+    import re
+    src = open(path).read()
+    vb = re.search(r'viewBox="([^"]+)"', src).group(1)
+    body = src[src.index('>', src.index('<svg')) + 1:src.rindex('</svg>')]
+    body = re.sub(r'id="([^"]+)"', lambda m: 'id="%s%s"' % (prefix, m.group(1)), body)
+    body = re.sub(r'url\(#([^)]+)\)', lambda m: 'url(#%s%s)' % (prefix, m.group(1)), body)
+    c.raw('<svg x="%s" y="%s" width="%s" height="%s" viewBox="%s">%s</svg>' % (f(x), f(y), f(w), f(h), vb, body))
+
+
 def switches_done(c):
+    """The plate with the levers up, down, down, up: the switches are the lock's own pictures (art/items),
+    so the solved plate looks exactly like the last state of the lock; rerun after they change."""
+    import os
+    items = os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', 'items')
     switch_plate(c)
-    for x, up in zip((35, 85, 135, 185), (1, 0, 0, 1)):
-        c.shape(rrect(x - 17, 636, 34, 76, 6), PAPER, line=2.2, wob=0)
-        ly = 644 if up else 676
-        c.flat(ell(x, ly + 34, 12, 4), INK, op=0.35, slip=False)
-        c.shape(rrect(x - 11, ly, 22, 30, 4), '#F4E3C0', line=2.2, wob=0, shade=('b', .35))
+    for k, (x, up) in enumerate(zip((35, 85, 135, 185), (1, 0, 0, 1))):
+        embed_svg(c, os.path.join(items, 's04_switch_%d.svg' % up), x - 22, 629, 44, 90, 'sw%d_' % k)
     c.glow(190, 612, 16, 16, LEAF, 0.9)
     c.shape(ell(190, 612, 6), '#9BE07A', line=1.5, wob=0)
 
