@@ -172,6 +172,9 @@ def ground(c):
 def fountain(c, water=False, key=False):
     # the stone drinking fountain: x 540..720, SVG 624..924; basin at SVG 689 (x 555..705, 654..724)
     stone, stoned = '#B8B4B8', '#8E8A90'
+    c.shape([(548, 912), (724, 912), (744, 1000), (560, 1004)], PAVE, line=2.5, wob=0, shade=('l', .3), rim=True)  # its paved apron
+    c.line([(600, 912), (610, 1002)], 1.4, INK, wob=0, op=0.5)
+    c.line([(664, 912), (676, 1000)], 1.4, INK, wob=0, op=0.5)
     c.castsh(rect(570, 720, 120, 200), -12, 6)
     c.shape([(586, 724), (674, 724), (666, 904), (594, 904)], stone, line=3, wob=0, shade=('l', .45), rim=True)
     c.shape(rect(570, 900, 120, 24), stoned, line=3, wob=0, rim=True)
