@@ -203,9 +203,28 @@ def card_digits(c):
     c.flat(ell(520, 736, 60, 6), '#7A4A22', op=0.15, slip=False)
 
 
+def wall_things(c):
+    # a shelf of jars and a potted cactus on the tiles, a round goggles sign, a fire blanket box
+    c.shape(rect(190, 600, 230, 12), WOOD, line=2.5, wob=0, rim=True)
+    for k, (col, h) in enumerate(((TEALL, 40), (YELLOW, 30), (BRICK, 46), (LEAF, 34), (PAPER, 38))):
+        x = 206 + k * 38
+        c.shape(rrect(x, 600 - h, 26, h, 5), col, line=2, wob=0, shade=('r', .35))
+        c.shape(rect(x - 2, 596 - h, 30, 7), STEELD, line=1.5, wob=0)
+    c.shape(ell(270, 520, 30), '#4F86C6', line=2.5, wob=0, rim=True)
+    c.shape(ell(258, 520, 9), PAPER, line=2, wob=0)
+    c.shape(ell(282, 520, 9), PAPER, line=2, wob=0)
+    c.line([(267, 520), (273, 520)], 2.5, PAPER, wob=0)
+    c.shape(rrect(330, 494, 70, 70, 6), RED, line=2.5, wob=0, shade=('r', .3))
+    c.line([(344, 528), (386, 528)], 3, PAPER, wob=0)
+    c.line([(365, 508), (365, 550)], 3, PAPER, wob=0)
+    # the window's violet falling on the benches and the floor
+    c.flat([(60, 860), (240, 860), (330, 1000), (120, 1000)], VIOLET, op=0.18, slip=False)
+
+
 def lab(c):
     shell(c)
     periodic_table(c)
+    wall_things(c)
     key_cabinet(c)
     skeleton(c)
     side_bench(c)

@@ -173,8 +173,23 @@ def note_piece(c):
     c.text(470, 988, '6192', 34, INK, rotate=3)
 
 
+def coat_hooks(c):
+    # a row of coat hooks above the switches: Mr Pike's flat cap and his high-visibility vest, an umbrella
+    c.shape(rect(20, 500, 190, 14), WOOD, line=2.5, wob=0, rim=True)
+    for x in (50, 110, 170):
+        c.line([(x, 514), (x, 528), (x + 8, 532)], 3, STEELD, wob=0)
+    c.shape([(26, 532), (74, 532), (84, 548), (70, 556), (30, 556), (18, 548)], '#6F5A4A', line=2.5, wob=0, shade=('r', .3))
+    c.shape([(20, 548), (84, 548), (92, 556), (16, 556)], '#5A483A', line=2, wob=0)
+    c.shape([(90, 530), (130, 530), (140, 588), (80, 588)], YELLOW, line=2.5, wob=0, shade=('r', .3), rim=True)
+    c.line([(84, 566), (136, 566)], 4, PAPER, wob=0)
+    c.line([(110, 530), (110, 588)], 1.5, wob=0)
+    c.line([(170, 530), (170, 586)], 3, '#4F86C6', wob=0)
+    c.shape([(158, 540), (182, 540), (176, 584), (164, 584)], '#4F86C6', line=2.2, wob=0, shade=('r', .4))
+
+
 def staff_room(c):
     shell(c)
+    coat_hooks(c)
     whiteboard(c)
     key_box(c)
     switch_plate(c)
