@@ -355,13 +355,32 @@ def teacher_desk_cu(c):
         y = 620 - k * 18
         c.shape(rot(rect(462, y, 196, 18), 560, y + 9, (k % 3 - 1) * 2), col, line=2.5, wob=0, shade=('r', .2))
     c.shape(star(600, 520, 14), YELLOW, line=2, wob=0)
+    # the teacher's red pen, a star stamp and an apple
+    c.shape(rot(rrect(420, 600, 120, 12, 5), 480, 606, -12), RED, line=2.2, wob=0, shade=('b', .4))
+    c.shape(rot(rect(530, 600, 16, 12), 538, 606, -12), PAPER, line=1.8, wob=0)
+    c.shape(rrect(620, 580, 54, 40, 8), WOODSH, line=2.5, wob=0, rim=True)
+    c.shape(rrect(632, 556, 30, 28, 8), BRICK, line=2.2, wob=0)
+    c.shape(star(647, 626, 9), None, line=2, lc=RED, wob=0)
+    c.shape(ell(110, 620, 26, 24), RED, line=2.5, wob=0, shade=('r', .35), rim=True)
+    c.line([(112, 598), (116, 584)], 3, WOODSH, wob=0)
+    c.shape([(118, 590), (136, 582), (130, 594)], LEAF, line=1.8, wob=0)
     # the sticky note (375,860 420x160 -> SVG 394..554), empty: the scene writes on it
     c.castsh(rect(165, 394, 420, 160), 6, 6)
     c.shape(rect(165, 394, 420, 160), YELLOW, line=2.5, wob=0, shade=('rb', .18))
     c.flat(rect(165, 394, 420, 14), '#E0AE3A', slip=False)
     drawer_open(c)
-    # the desk's legs and a knee hole below
+    # the knee hole below: the teacher's bag and a waste-paper basket with crumpled drafts
     c.shape(rect(60, 940, 630, 200), WOODSH, line=0, wob=0, shade=('all', 1))
+    c.shape(rect(60, 930, 630, 14), INK, line=0, wob=0, slip=False)
+    c.shape([(120, 1000), (250, 1000), (262, 1140), (108, 1140)], BRICK, line=3, wob=0, shade=('r', .3), rim=True)
+    c.line([(140, 1000), (160, 960), (210, 960), (230, 1000)], 5, WOODSH, smooth=True, wob=0)
+    c.shape(rect(170, 1020, 30, 18), YELLOW, line=2, wob=0)
+    c.shape([(500, 1010), (640, 1010), (624, 1140), (516, 1140)], STEEL, line=3, wob=0, shade=('r', .35), rim=True)
+    for k in range(6):
+        c.line([(512 + k * 24, 1016), (524 + k * 20, 1136)], 1.5, STEELD, wob=0)
+    for x, y in ((530, 1000), (570, 992), (606, 1002)):
+        c.shape(ell(x, y, 20, 16), PAPER, line=2, wob=0)
+        c.line([(x - 10, y - 4), (x + 4, y + 6), (x + 10, y - 6)], 1.4, wob=0)
 
 
 def cupboard_key_piece(c):

@@ -263,7 +263,9 @@ def bench_front(c):
     c.line([(650, 490), (680, 470), (690, 520)], 3, INK, smooth=True, wob=0)
     c.shape([(560, 440), (620, 440), (626, 560), (554, 560)], None, line=2.5, wob=0)
     c.shape([(558, 500), (622, 500), (626, 560), (554, 560)], TEALL, line=0, wob=0, op=0.6)
-    c.shape([(120, 430), (190, 430), (200, 560), (110, 560)], '#E4DCC6', line=2.5, wob=0, shade=('r', .3))
+    c.shape([(140, 430), (172, 430), (172, 480), (214, 560), (98, 560), (140, 480)], PAPER, line=2.5, wob=0, shade=('r', .3))
+    c.shape([(122, 516), (190, 516), (212, 556), (100, 556)], TEALL, line=0, wob=0)
+    c.shape(rect(134, 420, 44, 12), WOOD, line=2, wob=0)
     # the bench body and its edge with four coloured dots (x 195..555, SVG 644)
     c.shape(rect(30, 610, 700, 540), WOOD, line=3, wob=0, shade=('r', .2))
     c.shape(rect(30, 610, 700, 66), WOODSH, line=2.5, wob=0)
@@ -273,7 +275,11 @@ def bench_front(c):
     # a phone pictogram on the tray's bottom
     c.shape(rrect(250, 770, 40, 64, 6), None, line=3, lc=WOODSH, wob=0)
     c.shape(ell(270, 824, 3), WOODSH, line=0, wob=0)
+    # the bench's cupboards below, a gas tap and a bin for broken glass
     c.shape(rect(30, 930, 700, 220), WOODSH, line=0, wob=0, shade=('all', 1))
+    for x in (70, 390):
+        c.shape(rect(x, 950, 290, 190), WOOD, line=2.5, wob=0, rim=True)
+        c.shape(rrect(x + 125, 980, 40, 10, 4), YELLOW, line=2, wob=0)
 
 
 def lighter_piece(c):
