@@ -312,8 +312,11 @@ def zippo_cu(c):
     c.shape(rect(30, 900, 700, 260), BOARDD, line=3, wob=0, shade=('b', .5), rim=True)
     c.castsh(rrect(245, 644, 260, 380, 22), 16, 10)
     # the lid, hinged at the body's left edge, swung open and down
-    c.shape(rrect(80, 640, 160, 150, 20), STEEL, line=3, wob=0, shade=('r', .35))
-    c.shape(rect(236, 648, 14, 28), STEELD, line=2.5, wob=0)
+    # the lid flipped open about its hinge at the body's top left corner: it stands beside the chimney
+    c.shape(rrect(112, 396, 130, 252, 18), STEEL, line=3, wob=0, shade=('l', .35), rim=True)
+    c.shape(rrect(126, 410, 102, 224, 12), None, line=1.6, lc=STEELD, wob=0)
+    c.flat([(212, 420), (224, 420), (224, 620), (212, 620)], PAPER, op=0.6, slip=False)
+    c.shape(rrect(232, 620, 26, 40, 6), STEELD, line=2.5, wob=0)
     # the chimney (SVG ~520..644) with its holes and the wick (400,800 -> SVG 534)
     c.shape(rrect(290, 510, 190, 140, 8), STEEL, line=3, wob=0, shade=('r', .4))
     for r in range(3):
