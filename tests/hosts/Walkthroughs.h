@@ -28,6 +28,7 @@ inline std::string endingRoomOf(const std::string& episode) {
     if (episode == "Halloween") return "s05";
     if (episode == "NewYear2019") return "s05";
     if (episode == "LoveStory") return "s05";
+    if (episode == "Summer") return "s05";
     return "";
 }
 
