@@ -233,7 +233,7 @@ def a1():
           p.fill('M%s %s a15 15 0 0 0 30 0Z' % (f(mx - 15), f(my - 6)), RED) +
           p.part('M%s %s a18 18 0 0 0 36 0' % (f(mx - 18), f(my - 6)), 4, LEAF) +
           p.fill(circ(mx - 6, my, 1.8) + circ(mx + 4, my + 2, 1.8), MARINE))
-    c.num(mx + 8, my + 44, '14', 26)
+    c.num(mx - 2, my + 46, '14', 34)
     c.arrow(226, 150, 282, 150)
     wheels(c, 296, 114, '0814')
     return c.svg('answer 1 (a_1): the calendar shows month 8 with the 14th under a watermelon sticker; the drawer wheels 0 8 1 4')

@@ -375,13 +375,13 @@ def melon(stage):
             o.append(net(p, MCX, MCY, MRX, MRY, MCY - MRY - 44))
         if stage == 3:
             # a frosty aqua sheen and cold drops
-            o.append(p.clip(ell(MCX, MCY, MRX, MRY), p.fill(ell(MCX + 40, MCY - 70, 150, 80), AQUA30, op=0.7)))
-            for (x, y, r) in ((110, 150, 9), (150, 262, 8), (262, 268, 9), (300, 220, 7), (80, 222, 7), (200, 300, 8), (236, 132, 7)):
+            o.append(p.clip(ell(MCX, MCY, MRX, MRY), p.fill(ell(MCX + 40, MCY - 84, 150, 64), AQUA30, op=0.6) + p.fill(ell(MCX + 64, MCY - 84, 60, 18), PAPER, op=0.55)))
+            for (x, y, r) in ((110, 150, 13), (150, 268, 12), (268, 266, 13), (306, 214, 10), (80, 226, 10), (206, 304, 11), (240, 136, 10)):
                 o.append(p.fill('M%s %s q%s %s 0 %s q%s %s 0 %s Z' % (f(x), f(y - r * 1.8), f(r * 1.3), f(r * 1.8), f(r * 2.4),
                                                                  f(-r * 1.3), f(-r * 0.6), f(-r * 2.4)), PAPER))
                 o.append(p.key('M%s %s q%s %s 0 %s' % (f(x), f(y - r * 1.8), f(-r * 1.1), f(r * 1.6), f(r * 2.3)), w=2, c=SEA))
-            o.append(p.fill(poly(star(MCX + 94, MCY - 72, 22, 5, 4, 0)), PAPER))
-            o.append(p.fill(poly(star(MCX - 96, MCY - 50, 14, 4, 4, 0)), PAPER))
+            o.append(p.fill(poly(star(MCX + 100, MCY - 70, 34, 7, 4, 0)), PAPER))
+            o.append(p.fill(poly(star(MCX - 90, MCY - 56, 24, 5, 4, 0)), PAPER))
         return ''.join(o)
     return draw
 
