@@ -140,28 +140,6 @@ def sheet(c, x, y, w, h, rot=0, col=PAPER):
     c.art(c.p.fill(d, col) + c.p.key(d, w=2.5))
 
 
-def photo(p, x, y, s):
-    """Grandma's sailboat photo (the box lid shows its quarters): sun top left, gull top right, Grandma at
-    the bow bottom left, Grandpa at the tiller bottom right."""
-    k = s / 100.0
-    P = lambda u, v: (x + u * k, y + v * k)
-    o = [p.fill(rect(x, y, s, s), SKY), p.fill(rect(x, y + 62 * k, s, 38 * k), SEA)]
-    o.append(ob.sun_disc(p, *P(22, 20), 9 * k))
-    o.append(ob.gull(p, *P(76, 22), 26 * k, flying=True))
-    # hull across the bottom half, mast and sail up the middle
-    o.append(p.fill(poly([P(6, 62), P(94, 62), P(84, 78), P(14, 78)]), PAPER))
-    o.append(p.key(poly([P(6, 62), P(94, 62), P(84, 78), P(14, 78)]), w=2))
-    o.append(p.fill(poly([P(50, 12), P(50, 58), P(20, 58)]), PAPER))
-    o.append(p.fill(poly([P(54, 20), P(54, 58), P(78, 58)]), SUN60))
-    o.append(p.key('M%s %s V%s' % (f(P(52, 10)[0]), f(P(52, 10)[1]), f(P(52, 62)[1])), w=2))
-    # Grandma waving at the bow, Grandpa at the tiller
-    o.append(p.fill(circ(*P(22, 50), 5 * k), CORAL60) + p.fill(rect(*P(17, 55), 10 * k, 8 * k), CORAL))
-    o.append(p.part('M%s %s l%s %s' % (f(P(18, 52)[0]), f(P(18, 52)[1]), f(-6 * k), f(-9 * k)), 2.2 * k, CORAL60))
-    o.append(p.fill(circ(*P(78, 50), 5 * k), CORAL60) + p.fill(rect(*P(73, 55), 10 * k, 8 * k), SEA60))
-    o.append(p.part('M%s %s l%s %s' % (f(P(86, 62)[0]), f(P(86, 62)[1]), f(8 * k), f(-8 * k)), 2.5 * k, WOOD))
-    return ''.join(o)
-
-
 def boat(p, x, y, s, name=True, number=True, flags=True):
     """Grandma's boat CORA, seen from the side: x, y the waterline's left end, s its length."""
     k = s / 100.0
@@ -221,7 +199,7 @@ def a1():
     p = c.p
     # the calendar page: a sunflower header with the big 8, the grid, the 14th under a melon sticker
     sheet(c, 40, 40, 170, 220)
-    c.art(p.fill(rect(40, 40, 170, 56), SUN) + p.text(125, 86, '8', 50, MARINE))
+    c.art(p.fill(rect(40, 40, 170, 56), CORAL) + ob.sun_disc(p, 72, 68, 10) + p.text(150, 86, '8', 50, PAPER))
     g = ''
     for r in range(5):
         for col in range(7):
@@ -244,22 +222,22 @@ def a2():
     p = c.p
     # the photo over the sofa (left), the lid put back the same way (right); quarters numbered alike
     c.shadow(rect(40, 50, 190, 190))
-    c.art(p.fill(rect(30, 40, 210, 210, 6), WOOD) + photo(p, 40, 50, 190) + p.key(rect(40, 50, 190, 190), w=2.5))
+    c.art(p.fill(rect(30, 40, 210, 210, 6), WOOD) + ob.photo(p, 40, 50, 190) + p.key(rect(40, 50, 190, 190), w=2.5))
     c.arrow(252, 145, 300, 145)
     c.shadow(rect(310, 40, 190, 210))
-    lid = p.fill(rect(306, 46, 200, 200, 8), WOOD) + photo(p, 316, 56, 180)
+    lid = p.fill(rect(306, 46, 200, 200, 8), WOOD) + ob.photo(p, 316, 56, 180)
     lid += p.fill(rect(316 + 88, 56, 4, 180) + rect(316, 56 + 88, 180, 4), WOOD)
     c.art(lid + p.key(rect(316, 56, 180, 180), w=2.5))
-    for i, (u, v) in enumerate(((0.25, 0.25), (0.75, 0.25), (0.25, 0.75), (0.75, 0.75))):
-        c.badge(40 + 190 * u, 50 + 190 * v + 16, str(i + 1))
-        c.badge(316 + 180 * u, 56 + 180 * v + 16, str(i + 1))
+    for i, (u, v) in enumerate(((0.09, 0.09), (0.91, 0.09), (0.09, 0.91), (0.91, 0.91))):
+        c.badge(40 + 190 * u, 50 + 190 * v, str(i + 1))
+        c.badge(316 + 180 * u, 56 + 180 * v, str(i + 1))
     return c.svg('answer 2 (a_2): the sailboat photo and the box lid, quarters 1-4 in the same places (sun, gull, bow, stern)')
 
 
 def pantry(c, x, y, w, h, open_=False):
     p = c.p
     c.shadow(rect(x, y, w, h, 6))
-    b = p.fill(rect(x, y, w, h, 6), SEA30) + p.fill(rect(x + 10, y + 10, w - 20, h - 20, 4), PAPER)
+    b = p.fill(rect(x, y, w, h, 6), PAPER) + p.fill(rect(x + 10, y + 10, w - 20, h - 20, 4), SEA30)
     for (lx, ly) in ((0.3, 0.25), (0.7, 0.35), (0.35, 0.7), (0.68, 0.78)):
         b += p.fill(ell(x + w * lx, y + h * ly, 13, 9), SUN) + p.fill(ell(x + w * lx - 6, y + h * ly + 2, 5, 8), SUN60)
         b += p.fill(ell(x + w * lx + 12, y + h * ly - 8, 6, 3), LEAF)
@@ -507,18 +485,18 @@ def a11():
     # the map's border: the three kinds of pictures counted, palms left out
     sheet(c, 24, 26, 472, 100, col=SAND)
     row = [('gull', 3), ('shell', 5), ('starfish', 2)]
-    x = 46
+    x = 40
     for kind, n in row:
         for i in range(n):
-            c.art(ANIMALS[kind](p, x + 13, 68, 30 if kind == 'gull' else 24))
-            x += 28
-        x += 26
+            c.art(ANIMALS[kind](p, x + 15, 66, 38 if kind == 'gull' else 26))
+            x += 36 if kind == 'gull' else 28
+        x += 22
     # palm-tree doodles (not counted)
     for px in (x - 6, 470):
         c.art(p.part('M%s 92 q4 -20 0 -40' % f(px), 4, WOOD) + p.fill(ell(px - 8, 52, 12, 5) + ell(px + 8, 52, 12, 5), LEAF))
-    spans = [(46, 3), (46 + 3 * 28 + 26, 5), (46 + 8 * 28 + 52, 2)]
-    for (sx, n), d in zip(spans, '352'):
-        c.num(sx + n * 14, 108, d, 28)
+    spans = [(40, 3, 36), (40 + 3 * 36 + 22, 5, 28), (40 + 3 * 36 + 5 * 28 + 44, 2, 28)]
+    for (sx, n, step), d in zip(spans, '352'):
+        c.num(sx + n * step / 2 + 2, 106, d, 28)
     # the tin lid: gull, shell, starfish above the wheels, OK
     c.shadow(rect(100, 146, 320, 136, 14))
     c.art(p.fill(rect(100, 146, 320, 136, 14), SEA30) + p.key(rect(100, 146, 320, 136, 14), w=2.5))

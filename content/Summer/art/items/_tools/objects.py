@@ -123,6 +123,28 @@ def fish(p, cx, cy, s, c=SEA, face=1):
     return ''.join(o)
 
 
+def photo(p, x, y, s):
+    """Grandma's sailboat photo (the box lid shows its quarters): sun top left, gull top right, Grandma at
+    the bow bottom left, Grandpa at the tiller bottom right."""
+    k = s / 100.0
+    P = lambda u, v: (x + u * k, y + v * k)
+    o = [p.fill(rect(x, y, s, s), SKY), p.fill(rect(x, y + 62 * k, s, 38 * k), SEA)]
+    o.append(sun_disc(p, *P(22, 20), 9 * k))
+    o.append(gull(p, *P(76, 22), 26 * k, flying=True))
+    # hull across the bottom half, mast and sail up the middle
+    o.append(p.fill(poly([P(6, 62), P(94, 62), P(84, 78), P(14, 78)]), PAPER))
+    o.append(p.key(poly([P(6, 62), P(94, 62), P(84, 78), P(14, 78)]), w=2))
+    o.append(p.fill(poly([P(50, 12), P(50, 58), P(20, 58)]), PAPER))
+    o.append(p.fill(poly([P(54, 20), P(54, 58), P(78, 58)]), SUN60))
+    o.append(p.key('M%s %s V%s' % (f(P(52, 10)[0]), f(P(52, 10)[1]), f(P(52, 62)[1])), w=2))
+    # Grandma waving at the bow, Grandpa at the tiller
+    o.append(p.fill(circ(*P(22, 50), 5 * k), CORAL60) + p.fill(rect(*P(17, 55), 10 * k, 8 * k), CORAL))
+    o.append(p.part('M%s %s l%s %s' % (f(P(18, 52)[0]), f(P(18, 52)[1]), f(-6 * k), f(-9 * k)), 2.2 * k, CORAL60))
+    o.append(p.fill(circ(*P(78, 50), 5 * k), CORAL60) + p.fill(rect(*P(73, 55), 10 * k, 8 * k), SEA60))
+    o.append(p.part('M%s %s l%s %s' % (f(P(86, 62)[0]), f(P(86, 62)[1]), f(8 * k), f(-8 * k)), 2.5 * k, WOOD))
+    return ''.join(o)
+
+
 # ---------------------------------------------------------------- keys
 
 def key_shaft(p, x0, x1, cy, th, fill, shade):
@@ -156,7 +178,7 @@ def door_key(p):
     o.append(p.fill(rect(180, 178, 26, 44, 6), BRASS))
     o.append(p.key(rect(180, 178, 26, 44, 6), w=2.4))
     o.append(p.key(circ(110, 200, 72), w=2.4))
-    o.append(starfish(p, 110, 202, 118, CORAL))
+    o.append(starfish(p, 110, 204, 150, CORAL))
     o.append(p.glint(ell(150, 138, 16, 7)))
     return ''.join(o)
 
@@ -198,33 +220,14 @@ def attic_key(p):
 
 # ---------------------------------------------------------------- the puzzle box
 
-def tiles(p, pts):
-    """The lid's four picture tiles in the quadrilateral pts (tl, tr, br, bl)."""
-    (x0, y0), (x1, y1), (x2, y2), (x3, y3) = pts
-    lerp = lambda a, b, t: (a[0] + (b[0] - a[0]) * t, a[1] + (b[1] - a[1]) * t)
-    o = []
-    cols = (SKY, SKY, SEA60, SEA60)
-    for i in range(4):
-        u0, v0 = (i % 2) * 0.5, (i // 2) * 0.5
-        q = []
-        for (u, v) in ((u0 + 0.03, v0 + 0.04), (u0 + 0.47, v0 + 0.04), (u0 + 0.47, v0 + 0.46), (u0 + 0.03, v0 + 0.46)):
-            top = lerp(pts[0], pts[1], u)
-            bot = lerp(pts[3], pts[2], u)
-            q.append(lerp(top, bot, v))
-        o.append(p.fill(poly(q), cols[i]))
-    c = lambda u, v: lerp(lerp(pts[0], pts[1], u), lerp(pts[3], pts[2], u), v)
-    # sun (top left), gull (top right), bow with sail (bottom left), stern (bottom right)
-    sx, sy = c(0.2, 0.22)
-    o.append(p.fill(circ(sx, sy, 12), SUN))
-    gx, gy = c(0.76, 0.2)
-    o.append(p.key('M%s %s q8 -8 14 0 q6 -8 14 0' % (f(gx - 14), f(gy)), w=3))
-    hx0, hy0 = c(0.1, 0.78)
-    hx1, hy1 = c(0.9, 0.78)
-    o.append(p.fill(poly([(hx0, hy0 - 4), (hx1, hy1 - 4), (hx1 - 14, hy1 + 12), (hx0 + 14, hy0 + 12)]), PAPER))
-    mx, my = c(0.46, 0.3)
-    o.append(p.fill(poly([(mx, my), (mx, hy0 - 6), (mx - 46, hy0 - 6)]), PAPER))
-    o.append(p.key(poly([c(0.5, 0.04), c(0.5, 0.96)], close=False), w=2))
-    o.append(p.key(poly([c(0.04, 0.5), c(0.96, 0.5)], close=False), w=2))
+def tiles(p, x, y, w, h):
+    """The lid's four picture tiles: the sailboat photo foreshortened into the lid, cut in quarters."""
+    s = 100.0
+    pic = '<g transform="translate(%s %s) scale(%s %s)">%s</g>' % (f(x), f(y), f(w / s), f(h / s), photo(Pen(p.s * w / s, p.small, p.defs), 0, 0, s))
+    gap = 4
+    o = [p.fill(rect(x - gap, y - gap, w + 2 * gap, h + 2 * gap, 4), WOODSH)]
+    for (u, v) in ((0, 0), (1, 0), (0, 1), (1, 1)):
+        o.append(p.clip(rect(x + u * (w / 2 + gap / 2), y + v * (h / 2 + gap / 2), w / 2 - gap / 2, h / 2 - gap / 2), pic))
     return ''.join(o)
 
 
@@ -237,9 +240,7 @@ def whatbox(p):
     # driftwood grain
     o.append(p.key('M70 200 H150 M250 296 H330 M80 290 H120', w=2.4, op=0.6))
     o.append(p.shaded(poly(lid), SAND, poly([(92, 100), (140, 100), (100, 180), (52, 180)]), SANDSH))
-    inner = [(116, 112), (294, 112), (322, 170), (88, 170)]
-    o.append(p.fill(poly(inner), MARINE60))
-    o.append(tiles(p, [(118, 114), (292, 114), (320, 168), (90, 168)]))
+    o.append(tiles(p, 122, 110, 166, 62))
     # the drawer and its tiny keyhole
     o.append(p.shaded(rect(130, 214, 148, 74, 6), WOOD, rect(120, 268, 170, 30), WOODSH))
     o.append(p.key(rect(130, 214, 148, 74, 6)))
