@@ -195,7 +195,7 @@ def melon(c, cx, cy, rx, ry, stage=1):
                 c.flat(ell(px, py, r.uniform(rx * 0.06, rx * 0.16), r.uniform(ry * 0.04, ry * 0.1), 9), WOOD, op=0.9)
         c.mult(ell(cx, cy + ry * 0.4, rx * 0.9, ry * 0.5, 30), SANDSH, 0.8)
     else:
-        sticker(c, cx + rx * 0.45, cy - ry * 0.4, min(rx, ry) * 0.33)
+        sticker(c, cx + rx * 0.5, cy - ry * 0.53, min(rx, ry) * 0.4)
     if stage >= 2:
         net(c, cx, cy, rx, ry)
     if stage == 3:
@@ -239,8 +239,8 @@ def net(c, cx, cy, rx, ry):
         half = rx * 1.02 * math.sqrt(max(0, 1 - t * t))
         c.line([(cx - half, yy), (cx, yy + ry * 0.08), (cx + half, yy)], 3, color=AQUA, smooth=True, wob=0, slip=None)
     # gathered at the top with the wooden handle
-    c.line([(cx - rx * 0.4, cy - ry * 0.9), (cx, cy - ry * 1.25), (cx + rx * 0.4, cy - ry * 0.9)], 3.5, color=AQUA, wob=0, slip=None)
-    c.shape(rrect(cx - rx * 0.25, cy - ry * 1.35, rx * 0.5, ry * 0.14, 6), WOOD, line=2.5, wob=0)
+    c.line([(cx - rx * 0.4, cy - ry * 0.9), (cx, cy - ry * 1.12), (cx + rx * 0.4, cy - ry * 0.9)], 3.5, color=AQUA, wob=0, slip=None)
+    c.shape(rrect(cx - rx * 0.25, cy - ry * 1.2, rx * 0.5, ry * 0.12, 6), WOOD, line=2.5, wob=0)
 
 
 def boat(c, x, y, s=1.0, flags=True, letters=True):
