@@ -307,7 +307,7 @@ class Canvas:
                               % (gid, color, f(op), color, f(op * 0.35), color))
         self.el.append('<ellipse cx="%s" cy="%s" rx="%s" ry="%s" fill="url(#%s)"/>' % (f(cx), f(cy), f(rx), f(ry), gid))
 
-    def text(self, x, y, s, size, fill=NAVY, weight='bold', anchor='middle', op=None, family='URW Gothic, DejaVu Sans', slip=None):
+    def text(self, x, y, s, size, fill=NAVY, weight='bold', anchor='middle', op=None, family='DejaVu Sans', slip=None):
         """Digits, symbols and the code letters only: no words in the pictures."""
         slipped = (fill in SLIPPED) if slip is None else slip
         t = ' transform="translate(%d %d)"' % SLIP if slipped else ''
