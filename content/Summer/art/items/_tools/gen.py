@@ -54,8 +54,8 @@ def fitted(name, size, small, cx, cy, defs):
 
 def item_bar(name):
     reset_ids()
-    defs = [grain_filter('grain', 0, 0, 64, 64, freq=1.1), sticker_filter('sticker', 0, 0, 64, 64, 2.6, 2.6, 1.2)]
-    body = fitted(name, 50, True, 32, 32, defs)
+    defs = [grain_filter('grain', 0, 0, 64, 64, freq=1.1), sticker_filter('sticker', 0, 0, 64, 64, 3, 3, 1.2)]
+    body = fitted(name, 47, True, 31.4, 32.6, defs)
     out = '<g filter="url(#sticker)"><g filter="url(#grain)">%s</g></g>' % body
     return svg(64, 64, out, 'item %s_i.png: %s, as a die-cut sticker' % (name, ABOUT[name]), ''.join(defs))
 
