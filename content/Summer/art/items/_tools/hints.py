@@ -276,8 +276,11 @@ def drawing(c, x, y, w, h, kinds):
 
 
 ANIMALS = {'starfish': lambda p, x, y, s: ob.starfish(p, x, y, s * 1.1, CORAL),
+           'seastar': lambda p, x, y, s: ob.starfish(p, x, y, s * 1.1, SUN),
+           'mark': lambda p, x, y, s: p.key('M%s %s Q%s %s %s %s Q%s %s %s %s' % (f(x - s / 2), f(y - s / 8), f(x - s / 4), f(y - s / 2.2), f(x), f(y + s / 6),
+                                                                             f(x + s / 4), f(y - s / 2.2), f(x + s / 2), f(y - s / 8)), w=3.5),
            'crab': lambda p, x, y, s: ob.crab(p, x, y, s, CORAL),
-           'shell': lambda p, x, y, s: ob.shell(p, x, y, s * 0.9, SUN),
+           'shell': lambda p, x, y, s: ob.shell(p, x, y, s * 0.9, CORAL),
            'gull': lambda p, x, y, s: ob.gull(p, x, y, s),
            'wave': lambda p, x, y, s: ob.wave(p, x, y, s, SEA),
            'fish': lambda p, x, y, s: ob.fish(p, x, y, s, SEA)}
@@ -377,7 +380,8 @@ def a7():
     xs = (222, 260, 298)
     c.art(ob.gull(p, 220, 84, 44) + ob.shell(p, 260, 80, 32, CORAL) + ob.wave(p, 300, 80, 34, SEA))
     c.shadow(rect(96, 162, 328, 120, 18))
-    c.art(p.fill(rect(96, 162, 328, 120, 18), MARINE60) + p.fill(rect(96, 262, 328, 20, 8), MARINE))
+    c.art(p.shaded(rect(96, 162, 328, 126, 18), SUN, rect(96, 162, 40, 126), SUN60 if False else mul(SUN, CORAL30)) +
+          p.fill(rect(112, 172, 296, 100, 12), MARINE) + p.key(rect(96, 162, 328, 126, 18), w=2.5))
     for i, (x, sym) in enumerate(zip(xs, (2, 3, 1))):
         wx = 150 + i * 110
         c.arrow(x, 140, wx, 168, w=5)
@@ -484,24 +488,24 @@ def a11():
     p = c.p
     # the map's border: the three kinds of pictures counted, palms left out
     sheet(c, 24, 26, 472, 100, col=SAND)
-    row = [('gull', 3), ('shell', 5), ('starfish', 2)]
+    row = [('mark', 3), ('shell', 5), ('seastar', 2)]
     x = 40
     for kind, n in row:
         for i in range(n):
-            c.art(ANIMALS[kind](p, x + 15, 66, 38 if kind == 'gull' else 26))
-            x += 36 if kind == 'gull' else 28
+            c.art(ANIMALS[kind](p, x + 15, 66, 30 if kind == 'mark' else 26))
+            x += 40 if kind == 'mark' else 28
         x += 22
     # palm-tree doodles (not counted)
     for px in (x - 6, 470):
         c.art(p.part('M%s 92 q4 -20 0 -40' % f(px), 4, WOOD) + p.fill(ell(px - 8, 52, 12, 5) + ell(px + 8, 52, 12, 5), LEAF))
-    spans = [(40, 3, 36), (40 + 3 * 36 + 22, 5, 28), (40 + 3 * 36 + 5 * 28 + 44, 2, 28)]
+    spans = [(40, 3, 40), (40 + 3 * 40 + 22, 5, 28), (40 + 3 * 40 + 5 * 28 + 44, 2, 28)]
     for (sx, n, step), d in zip(spans, '352'):
         c.num(sx + n * step / 2 + 2, 106, d, 28)
     # the tin lid: gull, shell, starfish above the wheels, OK
     c.shadow(rect(100, 146, 320, 136, 14))
     c.art(p.fill(rect(100, 146, 320, 136, 14), SEA30) + p.key(rect(100, 146, 320, 136, 14), w=2.5))
-    for i, kind in enumerate(('gull', 'shell', 'starfish')):
-        c.art(ANIMALS[kind](p, 150 + i * 66, 170, 34 if kind == 'gull' else 30))
+    for i, kind in enumerate(('mark', 'shell', 'seastar')):
+        c.art(ANIMALS[kind](p, 150 + i * 66, 170, 30))
     wheels(c, 122, 190, '352', cw=50, ch=62, gap=8, ok=True)
     c.tap(344, 232, 12)
     return c.svg('answer 14 (a_11): 3 gulls, 5 shells and 2 starfish on the map\'s border; the tin\'s wheels 3 5 2 and OK')
@@ -553,10 +557,10 @@ def a13():
     c.arrow(200, 150, 250, 150, w=6)
     # the locker's four buttons as they sit (pennant, yellow, check, diagonal), numbered the same
     c.shadow(rect(262, 80, 236, 140, 12))
-    c.art(p.fill(rect(262, 80, 236, 140, 12), MARINE60) + p.key(rect(262, 80, 236, 140, 12), w=2.5))
+    c.art(p.fill(rect(262, 80, 236, 140, 12), SEA) + p.fill(rect(270, 100, 220, 68, 30), MARINE) + p.key(rect(262, 80, 236, 140, 12), w=2.5))
     for j, fl in enumerate((2, 0, 1, 3)):
         bx = 292 + j * 58
-        c.art(p.fill(rect(bx - 24, 110, 48, 48, 8), PAPER) + flag(p, fl, bx - 16, 122, 24))
+        c.art(p.fill(circ(bx, 134, 25), PAPER) + p.key(circ(bx, 134, 25), w=2) + flag(p, fl, bx - 14, 122, 24))
         c.badge(bx, 190, str(fl + 1))
     return c.svg('answer 16 (a_13): the boat\'s flags numbered 1-4 top to bottom; the locker\'s flag buttons numbered the same')
 

@@ -316,20 +316,25 @@ MCX, MCY, MRX, MRY = 200, 212, 150, 118
 
 
 def melon_base(p):
+    """Leaf green with wide wavy dark stripes from the stalk down, as the garden's watermelon."""
     o = []
     outline = ell(MCX, MCY, MRX, MRY)
     stripes = []
+    dark = mul(LEAF, tint(MARINE, 0.7))
     for i in range(-4, 5):
-        x = MCX + i * 34
-        pts = []
+        pts_l, pts_r = [], []
         for j in range(13):
-            y = MCY - MRY - 10 + j * (2 * MRY + 20) / 12
-            bend = (x - MCX) * (1 - ((y - MCY) / MRY) ** 2 * 0.4) + (8 if j % 2 else -8)
-            pts.append((MCX + bend * 1.05, y))
-        back = [(px + 13, py) for (px, py) in reversed(pts)]
-        stripes.append(poly(pts + back))
-    o.append(p.clip(outline, p.fill(outline, RIND) + p.fill(' '.join(stripes), LEAF)
-                    + p.fill(ell(MCX - 40, MCY + 46, MRX, MRY), LEAFSH, op=0.4)))
+            t = j / 12.0
+            y = MCY - MRY - 6 + t * (2 * MRY + 12)
+            spread = math.sqrt(max(0.0, 1 - ((y - MCY) / (MRY + 6)) ** 2))
+            x = MCX + i * 38 * (0.35 + 0.65 * spread) + (6 if j % 2 else -6) * spread
+            wdt = 10 * (0.3 + 0.7 * spread)
+            pts_l.append((x - wdt, y))
+            pts_r.append((x + wdt, y))
+        stripes.append(smooth(pts_l + list(reversed(pts_r)), k=0.8))
+    o.append(p.clip(outline, p.fill(outline, LEAF) + p.fill(' '.join(stripes), dark)
+                    + p.fill(ell(MCX - 40, MCY + 56, MRX, MRY), dark, op=0.25)
+                    + p.fill(ell(MCX + 60, MCY - 70, 50, 16), RIND, op=0.9)))
     # the stalk
     o.append(p.part('M%s %s q-6 -20 10 -30' % (f(MCX + 6), f(MCY - MRY + 4)), 9, WOOD))
     return o
