@@ -247,6 +247,23 @@ def fan(c):
         c.shape([(420, 180), (420 + dx * 110, 172), (420 + dx * 112, 188), (420, 188)], WOOD, line=2.5, wob=0, cast=(-6, 10))
 
 
+def plants(c):
+    # a potted palm in the front right corner, flip-flops and a beach bag on the floor (decor)
+    c.castsh([(600, 1130), (700, 1130), (690, 1240), (610, 1240)], -12, 12)
+    for a in (200, 230, 260, 290, 320, 345):
+        aa = math.radians(a)
+        tip = (650 + 110 * math.cos(aa), 1060 + 110 * math.sin(aa) * 0.9)
+        c.shape([(650, 1090), (tip[0] - 10, tip[1]), tip, (tip[0] + 12, tip[1] + 8)], LEAF, line=2.5, wob=0, cast=True)
+    c.shape([(600, 1130), (700, 1130), (690, 1240), (610, 1240)], CORAL, shade=('r', .3), line=3, wob=0)
+    c.flat(rect(600, 1150, 100, 12), PAPER)
+    for x in (90, 140):
+        c.shape(ell(x, 1250, 22, 40, 16), SUN, line=2.5, wob=0, gap=False, cast=True)
+        c.line([(x - 14, 1236), (x, 1218), (x + 14, 1236)], 4, color=CORAL, wob=0, slip=None)
+    c.shape([(520, 960), (590, 960), (600, 1030), (510, 1030)], AQUA, shade=('r', .3), line=3, wob=0, cast=True)
+    c.line([(530, 962), (555, 920), (580, 962)], 4, smooth=True, wob=0)
+    c.flat(rect(514, 990, 84, 12), PAPER)
+
+
 def room(c):
     walls(c)
     floor(c)
@@ -257,6 +274,7 @@ def room(c):
     front_door(c)
     sideboard(c)
     armchair(c)
+    plants(c)
     fan(c)
     hatch(c)
     c.sheet_grain(0, 0, 750, 1334)

@@ -26,17 +26,56 @@ def walls(c):
 
 
 def floor(c):
+    """Blue-and-white tiles in perspective, vanishing at the back door."""
     c.flat(rect(0, FLOOR, 750, 1334 - FLOOR), PAPER)
-    for r_ in range(12):
-        y0 = FLOOR + r_ * 36 + r_ * r_ * 2
-        y1 = FLOOR + (r_ + 1) * 36 + (r_ + 1) * (r_ + 1) * 2
-        for k in range(-8, 20):
-            x0 = 375 + (k * 60 - 375) * (1 + r_ * 0.18)
-            x1 = 375 + ((k + 1) * 60 - 375) * (1 + r_ * 0.18)
+    vx, vy = 375, 560
+
+    def xat(k, y):
+        return vx + (k * 64 - 32 - vx) * (y - vy) / (FLOOR - vy)
+    ys = [FLOOR]
+    step = 26
+    while ys[-1] < 1334:
+        ys.append(ys[-1] + step)
+        step *= 1.22
+    for r_ in range(len(ys) - 1):
+        y0, y1 = ys[r_], ys[r_ + 1]
+        for k in range(-14, 28):
             if (k + r_) % 2 == 0:
-                c.flat([(x0, y0), (x1, y0), (375 + (x1 - 375) * (1 + 0.18) / 1, y1), (375 + (x0 - 375) * 1.18, y1)], SEA3)
+                c.flat([(xat(k, y0), y0), (xat(k + 1, y0), y0), (xat(k + 1, y1), y1), (xat(k, y1), y1)], SEA3)
     c.flat(rect(0, FLOOR, 750, 12), MARINE, op=0.25)
     c.sheet_grain(0, FLOOR, 750, 1334 - FLOOR)
+
+
+def pans(c):
+    # a rail of pans and a ladle on the wall over the pantry, and a little framed postcard
+    c.line([(520, 300), (720, 300)], 5, color=BRASS, wob=0, slip=None)
+    for x, r_, col in ((550, 30, CORAL), (620, 24, SEA), (690, 34, SEA6)):
+        c.line([(x, 300), (x, 330)], 3, wob=0)
+        c.line([(x, 330), (x, 352)], 7, color=MARINE, wob=0, slip=None)
+        c.shape(ell(x, 352 + r_, r_), col, shade=('rb', .3), line=3, wob=0, gap=False, cast=True)
+    c.shape(rect(600, 420, 110, 80), PAPER, line=2.5, wob=0, cast=True)
+    c.flat(rect(610, 430, 90, 40), SKY)
+    c.flat(rect(610, 470, 90, 20), SEA)
+    c.flat(ell(680, 444, 10), SUN)
+
+
+def basket(c):
+    # the beach basket with towels and a ball, ready by the back door (decor, lower right)
+    c.castsh([(540, 1120), (700, 1120), (690, 1220), (550, 1220)], -12, 12)
+    c.shape(rrect(546, 1060, 60, 70, 20), CORAL, line=2.5, wob=0)
+    c.shape(rrect(600, 1050, 70, 80, 20), AQUA, line=2.5, wob=0)
+    for k in range(3):
+        c.line([(606 + k * 20, 1056), (606 + k * 20, 1126)], 6, color=PAPER, wob=0, slip=None)
+    c.shape(ell(660, 1080, 30), PAPER, line=2.5, wob=0, gap=False)
+    c.flat([(660, 1080)] + ell(660, 1080, 30, 30, 10, -1.6, -0.4), CORAL)
+    c.flat([(660, 1080)] + ell(660, 1080, 30, 30, 10, 1.0, 2.2), SEA)
+    c.shape([(540, 1120), (700, 1120), (690, 1220), (550, 1220)], SUN, shade=('r', .3), line=3, wob=0)
+    for k in range(4):
+        c.line([(548, 1140 + k * 22), (694, 1140 + k * 22)], 2.5, color=BRASS, wob=0, slip=None)
+    c.line([(560, 1120), (620, 1040), (680, 1120)], 5, color=BRASS, smooth=True, wob=0, slip=None)
+    # a cat's water bowl by the fridge
+    c.shape(ell(110, 1110, 44, 14, 16), SEA, line=2.5, wob=0, gap=False, cast=True)
+    c.flat(ell(110, 1106, 34, 8, 14), SKY)
 
 
 def doorway(c):
@@ -185,8 +224,10 @@ def room(c, door=True):
     doorway(c)
     lemons(c)
     shelf(c)
+    pans(c)
     fridge(c)
     pantry(c)
+    basket(c)
     # a little rug at the door
     c.shape([(284, 930), (466, 930), (500, 980), (250, 980)], CORAL, line=2.5, wob=0)
     c.flat([(300, 944), (450, 944), (470, 966), (280, 966)], CORAL6)

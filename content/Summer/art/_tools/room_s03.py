@@ -193,6 +193,22 @@ def decor(c):
     c.shape(rect(120, 720, 140, 10), WOOD, line=2, wob=0)
 
 
+def clutter(c):
+    # a lobster pot, a coiled rope and an old suitcase on the attic floor (decor)
+    c.castsh(rrect(470, 1120, 200, 110, 20), -12, 12)
+    c.shape(rrect(470, 1120, 200, 110, 20), CORAL, shade=('r', .3), line=3, wob=0)
+    c.shape(rect(470, 1164, 200, 12), WOOD, line=2, wob=0)
+    c.shape(rrect(544, 1100, 52, 24, 10), None, line=5, lc=WOOD, wob=0)
+    for x in (500, 640):
+        c.shape(rect(x - 10, 1124, 20, 100), WOOD, line=2, wob=0)
+    for k in range(4):
+        c.line(ell(420, 1000 + k * 4, 50 - k * 10, 20 - k * 4, 20) + [ell(420, 1000 + k * 4, 50 - k * 10, 20 - k * 4, 20)[0]], 6, color=SAND, wob=0, slip=None)
+    c.castsh(arch(14, 1090, 100, 100, 10), -6, 12)
+    c.shape(arch(14, 1090, 100, 100, 10), SEA6, line=3, wob=0)
+    for x in range(24, 110, 16):
+        c.line([(x, 1110), (x, 1188)], 2.5, color=SEA, wob=0, slip=None)
+
+
 def room(c):
     walls(c)
     floor(c)
@@ -200,6 +216,7 @@ def room(c):
     sunshaft(c)
     telescope(c)
     locker(c)
+    clutter(c)
     chest(c)
     c.sheet_grain(0, 0, 750, 1334)
 
