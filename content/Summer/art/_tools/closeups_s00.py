@@ -20,6 +20,8 @@ def window_box(c, x, y, w=56, h=80):
     c.shape(rrect(x - w / 2 - 6, y - h / 2 - 6, w + 12, h + 12, 10), MARINE, line=0, wob=0, grain=False)
     c.flat(rrect(x - w / 2, y - h / 2, w, h, 8), PAPER)
     c.flat(rect(x - w / 2, y - 2, w, 4), SAND)
+    if hasattr(c, 'nograin'):
+        c.nograin.append(rect(x - w / 2 - 6, y - h / 2 - 6, w + 12, h + 12))
 
 
 # ------------------------------------------------------------------ s00_p01: the sideboard drawer

@@ -25,8 +25,15 @@ def postcard(c, body):
     c.raw('<path d="%s" fill="none" stroke="%s" stroke-width="1"/>' % (poly_d(card), SAND))
     inner = rrect(PX0, PY0, PX1 - PX0, PY1 - PY0, 10, 4)
     c.flat(inner, SAND)
+    c.nograin = []
     c.group(body, clip=poly_d(inner))
+    # the grain over the whole print, but never over the code windows
+    d = poly_d(rect(PX0, PY0, PX1 - PX0, PY1 - PY0)) + ''.join(' ' + poly_d(list(reversed(w))) for w in c.nograin)
+    cid = c.uid('g')
+    c.defs[cid] = '<clipPath id="%s"><path d="%s" clip-rule="evenodd"/></clipPath>' % (cid, d)
+    c.raw('<g clip-path="url(#%s)">' % cid)
     c.sheet_grain(PX0, PY0, PX1 - PX0, PY1 - PY0)
+    c.raw('</g>')
     # perforation dots along the border, every 14 px
     x = CX0 + 26
     while x < CX0 + CW - 24:
