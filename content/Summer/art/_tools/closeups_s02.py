@@ -391,7 +391,7 @@ def melon_in_tub(c):
 
 def gull_tub(c):
     # (375, 600) 300x280 → x 225..525, y 594..874: the gull standing in the water, wings half open
-    gull(c, 380, 770, 2.4, wings_half=True)
+    gull(c, 402, 772, 2.2, wings_half=True)
     c.flat(ell(370, 820, 90, 14, 20), AQUA6)
     c.line([(300, 822), (440, 822)], 3, color=PAPER, wob=0, slip=None)
 

@@ -87,11 +87,17 @@ def gull(c, x, y, s=1.0, flying=False, key=True, wings_half=False):
     c.flat([(x + 44 * s, y - 24 * s), (x + 48 * s, y - 24 * s), (x + 44 * s, y - 22 * s)], CORAL)
     c.flat(ell(x + 26 * s, y - 29 * s, 2.4 * s, 2.4 * s, 8), MARINE)
     # the wing
-    wing = [(x - 24 * s, y - 8 * s), (x + 2 * s, y - 14 * s), (x + 14 * s, y - 4 * s), (x - 4 * s, y + 6 * s), (x - 40 * s, y + 2 * s)]
     if wings_half:
-        wing = [(x - 10 * s, y - 8 * s), (x - 40 * s, y - 40 * s), (x - 62 * s, y - 36 * s), (x - 48 * s, y - 8 * s), (x - 26 * s, y + 6 * s)]
+        # the wing raised behind the back, feathered along its trailing edge, marine at the tip
+        wing = [(x + 6 * s, y - 10 * s), (x - 14 * s, y - 40 * s), (x - 40 * s, y - 60 * s), (x - 70 * s, y - 66 * s),
+                (x - 60 * s, y - 52 * s), (x - 66 * s, y - 44 * s), (x - 52 * s, y - 36 * s), (x - 56 * s, y - 26 * s),
+                (x - 40 * s, y - 20 * s), (x - 40 * s, y - 8 * s), (x - 22 * s, y - 2 * s)]
+        c.shape(wing, PAPER, shade=[(x - 80 * s, y - 40 * s), (x + 10 * s, y - 20 * s), (x + 10 * s, y), (x - 80 * s, y)], ink=SKY, line=2 * s, wob=0)
+        c.flat([(x - 40 * s, y - 60 * s), (x - 70 * s, y - 66 * s), (x - 60 * s, y - 52 * s), (x - 48 * s, y - 52 * s)], MARINE)
+        return
+    wing = [(x - 24 * s, y - 8 * s), (x + 2 * s, y - 14 * s), (x + 14 * s, y - 4 * s), (x - 4 * s, y + 6 * s), (x - 40 * s, y + 2 * s)]
     c.shape(wing, SKY, line=2 * s, wob=0, smooth=True)
-    tip = wing[1:3] if wings_half else [wing[-1], wing[0], (x - 16 * s, y + 4 * s)]
+    tip = [wing[-1], wing[0], (x - 16 * s, y + 4 * s)]
     c.flat(tip + [((tip[0][0] + tip[-1][0]) / 2, (tip[0][1] + tip[-1][1]) / 2 + 6 * s)], MARINE)
 
 
