@@ -202,6 +202,27 @@ def grass(c):
     c.sheet_grain(0, GROUND, 750, 1334 - GROUND)
 
 
+def extras(c):
+    # a kite over the fence, a wheelbarrow by the patch, a beach ball on the path (decor)
+    kite = [(470, 110), (500, 70), (530, 110), (500, 170)]
+    c.shape(kite, CORAL, line=2.5, wob=0)
+    c.flat([(470, 110), (530, 110), (500, 170)], SUN)
+    c.line([(500, 170), (480, 220), (506, 260), (470, 320)], 2, smooth=True, wob=0)
+    for y, col in ((200, AQUA), (240, SUN), (280, CORAL)):
+        c.flat([(486, y), (500, y - 8), (500, y + 8)], col)
+    c.castsh([(360, 1130), (470, 1130), (450, 1190), (380, 1190)], -12, 12)
+    c.shape([(360, 1130), (470, 1130), (450, 1190), (380, 1190)], SEA6, shade=('r', .3), line=3, wob=0)
+    c.flat(ell(415, 1132, 50, 10, 14), PLUM)
+    c.line([(460, 1160), (520, 1220)], 6, color=WOOD, wob=0, slip=None)
+    c.line([(440, 1170), (500, 1232)], 6, color=WOOD, wob=0, slip=None)
+    c.shape(ell(400, 1204, 18), MARINE, line=0, wob=0)
+    c.flat(ell(400, 1204, 7), SAND)
+    c.shape(ell(560, 1220, 30), PAPER, line=3, wob=0, gap=False, cast=True)
+    c.flat([(560, 1220)] + ell(560, 1220, 30, 30, 10, -1.6, -0.5), CORAL)
+    c.flat([(560, 1220)] + ell(560, 1220, 30, 30, 10, 0.5, 1.6), SEA)
+    c.flat([(560, 1220)] + ell(560, 1220, 30, 30, 10, 2.6, 3.7), SUN)
+
+
 def room(c):
     fence(c)
     grass(c)
@@ -211,6 +232,7 @@ def room(c):
     tub(c)
     patch(c)
     sandpit(c)
+    extras(c)
     c.sheet_grain(0, 0, 750, 1334)
 
 
