@@ -287,8 +287,9 @@ def uncle(beer=False):
             c.line([(210, 668), (224, 676), (238, 668)], 3.5, smooth=True, wob=0)
         else:
             c.shape(ell(222, 672, 7, 5, 10), PLUM, line=2, wob=0, gap=False)
-            c.text(120, 600, 'z', 30, MARINE)
-            c.text(96, 574, 'z', 24, MARINE)
+            # sleep marks, drawn (no letters)
+            for zx, zy, zs in ((112, 596, 16), (90, 568, 12)):
+                c.line([(zx - zs / 2, zy - zs / 2), (zx + zs / 2, zy - zs / 2), (zx - zs / 2, zy + zs / 2), (zx + zs / 2, zy + zs / 2)], 3.5, wob=0)
         c.shape(ell(196, 606, 92, 26, 24), SUN, line=3, wob=0, gap=False)
         c.shape(ell(196, 592, 52, 30, 20), SUN, shade=('b', .3), line=3, wob=0, gap=False)
         c.line([(148, 600), (244, 600)], 6, color=CORAL, wob=0, slip=None)
