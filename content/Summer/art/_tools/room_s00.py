@@ -249,13 +249,13 @@ def fan(c):
 
 def plants(c):
     # a potted palm in the front right corner, flip-flops and a beach bag on the floor (decor)
-    c.castsh([(600, 1130), (700, 1130), (690, 1240), (610, 1240)], -12, 12)
+    c.castsh([(600, 1000), (700, 1000), (690, 1110), (610, 1110)], -12, 12)
     for a in (200, 230, 260, 290, 320, 345):
         aa = math.radians(a)
-        tip = (650 + 110 * math.cos(aa), 1060 + 110 * math.sin(aa) * 0.9)
-        c.shape([(650, 1090), (tip[0] - 10, tip[1]), tip, (tip[0] + 12, tip[1] + 8)], LEAF, line=2.5, wob=0, cast=True)
-    c.shape([(600, 1130), (700, 1130), (690, 1240), (610, 1240)], CORAL, shade=('r', .3), line=3, wob=0)
-    c.flat(rect(600, 1150, 100, 12), PAPER)
+        tip = (650 + 90 * math.cos(aa), 985 + 80 * math.sin(aa) * 0.8)
+        c.shape([(650, 1000), (tip[0] - 10, tip[1]), tip, (tip[0] + 12, tip[1] + 8)], LEAF, line=2.5, wob=0, cast=True)
+    c.shape([(600, 1000), (700, 1000), (690, 1110), (610, 1110)], CORAL, shade=('r', .3), line=3, wob=0)
+    c.flat(rect(600, 1020, 100, 12), PAPER)
     for x in (90, 140):
         c.shape(ell(x, 1250, 22, 40, 16), SUN, line=2.5, wob=0, gap=False, cast=True)
         c.line([(x - 14, 1236), (x, 1218), (x + 14, 1236)], 4, color=CORAL, wob=0, slip=None)

@@ -203,10 +203,10 @@ def clutter(c):
         c.shape(rect(x - 10, 1124, 20, 100), WOOD, line=2, wob=0)
     for k in range(4):
         c.line(ell(420, 1000 + k * 4, 50 - k * 10, 20 - k * 4, 20) + [ell(420, 1000 + k * 4, 50 - k * 10, 20 - k * 4, 20)[0]], 6, color=SAND, wob=0, slip=None)
-    c.castsh(arch(14, 1090, 100, 100, 10), -6, 12)
-    c.shape(arch(14, 1090, 100, 100, 10), SEA6, line=3, wob=0)
-    for x in range(24, 110, 16):
-        c.line([(x, 1110), (x, 1188)], 2.5, color=SEA, wob=0, slip=None)
+    c.castsh(arch(676, 1000, 70, 90, 10), -6, 12)
+    c.shape(arch(676, 1000, 70, 90, 10), SEA6, line=3, wob=0)
+    for x in range(686, 742, 14):
+        c.line([(x, 1020), (x, 1086)], 2.5, color=SEA, wob=0, slip=None)
 
 
 def room(c):
