@@ -289,10 +289,14 @@ def door_inside(c, bolt_open=False, key_turned=False):
     c.flat(ell(375, 846, 9), MARINE)
     c.flat([(370, 850), (380, 850), (384, 878), (366, 878)], MARINE)
     if key_turned:
-        c.shape(rect(368, 836, 14, 36), BRASS, line=2.2, wob=0)
-        c.shape(ell(375, 884, 24, 16, 16), SUN, line=2.5, wob=0, gap=False)
-        starfish(c, 375, 886, 12, BRASS, line=1.6)
-        c.shape(rect(362, 860, 26, 16), BRASS, line=2, wob=0)
+        # the key in the lock, turned a quarter: its starfish bow stands out flat, seen edge-on
+        c.shape(rect(369, 842, 12, 30), BRASS, line=2.2, wob=0)
+        c.castsh(ell(375, 884, 40, 13, 20), -8, 10)
+        c.shape(ell(375, 884, 40, 13, 20), BRASS, shade=('b', .35), line=3, wob=0, gap=False)
+        c.flat(ell(375, 881, 26, 5, 16), SUN)
+        for dx in (-22, -11, 11, 22):
+            c.line([(375 + dx, 878), (375 + dx, 890)], 2, color=BRASS, wob=0, slip=None)
+        c.line([(340, 892), (328, 906)], 3, color=CORAL, wob=0, slip=None)
     # Grandma's note pinned on the left: a key, four dots, a little sailboat
     c.castsh(rot(rect(94, 502, 112, 144), 150, 574, -4), -6, 8)
     c.shape(rot(rect(94, 502, 112, 144), 150, 574, -4), PAPER, line=2.5, wob=0)
