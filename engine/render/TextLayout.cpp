@@ -22,6 +22,15 @@ bool isCjk(char32_t c) {
            (c >= 0xFF00 && c <= 0xFFEF) || (c >= 0x20000 && c <= 0x3FFFF);
 }
 
+// Korean is written with spaces between words and set word by word, like Latin text: a Hangul
+// syllable or jamo is no break opportunity of its own.
+bool isHangul(char32_t c) {
+    return (c >= 0x1100 && c <= 0x11FF) || (c >= 0x3130 && c <= 0x318F) || (c >= 0xA960 && c <= 0xA97F) ||
+           (c >= 0xAC00 && c <= 0xD7FF);
+}
+
+bool breaksAnywhere(char32_t c) { return isCjk(c) && !isHangul(c); }
+
 // Marks that must not start a line (closing punctuation, small kana, the long-vowel mark).
 bool noBreakBefore(char32_t c) {
     static const std::u32string_view set =
@@ -64,7 +73,7 @@ struct Paragraph {
         const char32_t prev = cps[i - 1], next = cps[i];
         if (isSpace(prev)) return !isSpace(next);
         if (isSpace(next)) return false;
-        if (!isCjk(prev) && !isCjk(next)) return false;
+        if (!breaksAnywhere(prev) && !breaksAnywhere(next)) return false;
         return !noBreakBefore(next) && !noBreakAfter(prev);
     }
 };

@@ -5,8 +5,9 @@
 //    size and box give the same layout whichever renderer, window or frame scale is in use.
 //  - Lines break at explicit newlines ("\n", "\r\n" or a lone "\r") always, and, when the box has a
 //    width, where the next piece would not fit: after a run of spaces (Latin words stay whole), and
-//    before or after any CJK character (Chinese, Japanese kana, Korean Hangul, full-width forms), except
-//    before closing punctuation such as "，。！？」" and after opening punctuation such as "「（". A
+//    before or after any Chinese or Japanese character (ideographs, kana, full-width forms), except
+//    before closing punctuation such as "，。！？」" and after opening punctuation such as "「（". Korean
+//    Hangul breaks at spaces only, word by word, as Korean is set. A
 //    word wider than the box on its own is broken between characters, so nothing overflows sideways
 //    unless a single character is wider than the box.
 //  - Spaces at a wrap point belong to the line they end and do not count in its width; spaces the

@@ -160,6 +160,21 @@ protected:
                      EXPECT_TRUE(b && b->isVisibleInTree()) << button << " is not shown";
                  }
              }},
+            {"Summer",
+             [this] {
+                 glim_test::Json state = ok("state");
+                 EXPECT_EQ(state["room"], "s05");
+                 EXPECT_TRUE(state["hintOrder"].empty()) << dump(state["hintOrder"]);
+                 EXPECT_TRUE(state["answerOrder"].empty()) << dump(state["answerOrder"]);
+                 // the door opened on both of its locks
+                 EXPECT_EQ(dump(state["requirements"]), R"(["door_lock_open","deadbolt_open"])");
+                 // no play state of its own: "started", as the start screen left it
+                 EXPECT_EQ(ok("kv Summergame_state")["value"], 3);
+                 for (const char* button : {"btn_review", "btn_moregame"}) {
+                     eng::Node* b = inRoom(button);
+                     EXPECT_TRUE(b && b->isVisibleInTree()) << button << " is not shown";
+                 }
+             }},
         };
         auto it = endings.find(GetParam().episode);
         ASSERT_NE(it, endings.end()) << "add the ending of " << GetParam().episode << " to this table";

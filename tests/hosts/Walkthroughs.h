@@ -29,6 +29,7 @@ inline std::string endingRoomOf(const std::string& episode) {
     if (episode == "NewYear2019") return "s05";
     if (episode == "LoveStory") return "s05";
     if (episode == "Hanabi") return "s21";
+    if (episode == "Summer") return "s05";
     return "";
 }
 

@@ -148,6 +148,18 @@ TEST_F(Text, CjkWrapsBetweenAnyTwoCharactersButNotBeforeClosingPunctuation) {
     EXPECT_EQ(joined(mixed, "|").find("Butt|"), std::string::npos) << joined(mixed, "|");
 }
 
+TEST_F(Text, KoreanWrapsAtSpacesAndKeepsWordsWhole) {
+    const std::string s = "지도에는 갈매기 3마리, 조개 5개, 불가사리 2개가 있어요.";
+    const TextLayout l = lay(s, 220);
+    ASSERT_GT(l.lines.size(), 1u);
+    EXPECT_EQ(joined(l, " "), s);  // every break consumed a space: no word was cut
+    for (const TextLine& line : l.lines) EXPECT_LE(line.width, 220.01f) << line.text;
+
+    // A Korean word beside Chinese characters: the Chinese side still breaks.
+    const TextLayout mixed = lay("汉字汉字汉字수박", font->measureLine("汉字汉字汉字수", 30));
+    EXPECT_EQ(joined(mixed, "|"), "汉字汉字汉字|수박");
+}
+
 TEST_F(Text, NewlinesAlwaysBreakAndOverlongWordsAreCut) {
     struct Case {
         std::string text;
