@@ -175,6 +175,21 @@ protected:
                      EXPECT_TRUE(b && b->isVisibleInTree()) << button << " is not shown";
                  }
              }},
+            {"School2019",
+             [this] {
+                 glim_test::Json state = ok("state");
+                 EXPECT_EQ(state["room"], "UI_End");
+                 EXPECT_TRUE(state["hintOrder"].empty()) << dump(state["hintOrder"]);
+                 EXPECT_TRUE(state["answerOrder"].empty()) << dump(state["answerOrder"]);
+                 // the gears, the chain and the lighter all done on the way out
+                 EXPECT_EQ(dump(state["requirements"]), R"(["zippo_lit","gate_motor","chain_off"])");
+                 // no play state of its own: "started", as the start screen left it
+                 EXPECT_EQ(ok("kv School2019game_state")["value"], 3);
+                 for (const char* button : {"btn_review", "btn_moregame"}) {
+                     eng::Node* b = inRoom(button);
+                     EXPECT_TRUE(b && b->isVisibleInTree()) << button << " is not shown";
+                 }
+             }},
         };
         auto it = endings.find(GetParam().episode);
         ASSERT_NE(it, endings.end()) << "add the ending of " << GetParam().episode << " to this table";

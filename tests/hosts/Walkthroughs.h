@@ -30,6 +30,7 @@ inline std::string endingRoomOf(const std::string& episode) {
     if (episode == "LoveStory") return "s05";
     if (episode == "Hanabi") return "s21";
     if (episode == "Summer") return "s05";
+    if (episode == "School2019") return "UI_End";
     return "";
 }
 
