@@ -221,9 +221,9 @@ class Canvas:
             cid = self.clip(d)
             self.el.append('<g clip-path="url(#%s)">' % cid)
             sink = ink or SHADE.get(fill, NAVY)
-            for spec, dp in ((shade, False), (deep, True)):
-                if spec:
-                    self.el.append('<path d="%s" fill="%s"/>' % (poly_d(self._side(w, spec)), self.dots(sink, dp)))
+            for shading, dp in ((shade, False), (deep, True)):
+                if shading:
+                    self.el.append('<path d="%s" fill="%s"/>' % (poly_d(self._side(w, shading)), self.dots(sink, dp)))
             self.el.append('</g>')
         self.el.append('</g>')
         if glint:
@@ -234,10 +234,10 @@ class Canvas:
                            'stroke-linecap="round"%s/>' % (smooth_d(lp, False) if smooth else poly_d(lp, False), lc, f(line), opa))
         return d
 
-    def _side(self, pts, spec):
-        if isinstance(spec, list):
-            return spec
-        side, k = spec
+    def _side(self, pts, shading):
+        if isinstance(shading, list):
+            return shading
+        side, k = shading
         x0, y0, x1, y1 = bbox(pts)
         x0, y0, x1, y1 = x0 - 4, y0 - 4, x1 + 4, y1 + 4
         W, H = x1 - x0, y1 - y0

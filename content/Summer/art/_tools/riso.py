@@ -250,10 +250,10 @@ class Canvas:
                            'stroke-linecap="round"%s transform="%s"/>' % (smooth_d(lp, False) if smooth else poly_d(lp, False), lc, f(line), opa, KEY))
         return d
 
-    def _side(self, pts, spec):
-        if isinstance(spec, list):
-            return spec
-        side, k = spec
+    def _side(self, pts, shading):
+        if isinstance(shading, list):
+            return shading
+        side, k = shading
         x0, y0, x1, y1 = bbox(pts)
         x0, y0, x1, y1 = x0 - 4, y0 - 4, x1 + 4, y1 + 4
         W, H = x1 - x0, y1 - y0

@@ -207,10 +207,10 @@ class Art:
         self.el.append(s)
 
     # ---- printing
-    def _shade_area(self, w, spec):
-        if isinstance(spec, list):
-            return self.P(spec)
-        side, k = spec
+    def _shade_area(self, w, shading):
+        if isinstance(shading, list):
+            return self.P(shading)
+        side, k = shading
         x0, y0, x1, y1 = bbox(w)
         x0, y0, x1, y1 = x0 - 4, y0 - 4, x1 + 4, y1 + 4
         W, H = x1 - x0, y1 - y0
