@@ -216,6 +216,9 @@ protected:
     void prepareFirstRunDialogue(eng::Node* uiRoot);
     void showHelpPage();
     void setUpCodeLock(eng::Widget* panel, eng::Node* root, const std::string& sceneName);
+    // The entered code is one string for every lock, so a lock tapped after another one was in use takes
+    // it back from what its own inputs show.
+    void takeEnteredCode(const LockContext& lock);
     void setUpClickPuzzle(eng::Node* root, const std::string& name);
     // `solved` is shared by the areas of one opening: the board's script runs once, however quickly the
     // last taps come (each turn checks the code when it ends, and two may end on "0000").
@@ -269,6 +272,7 @@ private:
     JSONNode* localStrings_ = nullptr;
     eng::Retained<JSONNode> HAPicInfo_, pwdInputs_;
     std::string currentHint_, currentAnswer_, tempPWD_;
+    const void* lockInUse_ = nullptr;  // whose inputs tempPWD_ holds; only compared, never followed
     bool itemPoping_ = false;
     eng::TableView* tableView_ = nullptr;
     eng::Retained<eng::Panel> reuseListCell_;

@@ -121,6 +121,7 @@ void MainScene::lockFeedback(const LockContext& lock, const std::string& sound, 
 void MainScene::setUpCodeLock(eng::Widget* panel, eng::Node* root, const std::string& sceneName) {
     panel->setTouchEnabled(true);
     setTempPWD("");
+    lockInUse_ = panel;
     std::string saved;
     if (pwdInputs_) {
         if (JSONNode* s = pwdInputs_->objectForKey(sceneName, false)) saved = s->as_string();
@@ -143,6 +144,7 @@ void MainScene::setUpCodeLock(eng::Widget* panel, eng::Node* root, const std::st
     if (auto* confirm = room::child<eng::Widget>(panel, "code_btn_confirm")) {
         lock.hasConfirm = true;
         room::onTap(confirm, [this, lock](eng::Widget* sender) {
+            takeEnteredCode(lock);
             if (tempPWD_ == lock.password) {
                 succeedLock(lock, sender);
                 room::playEffect("openqita.mp3");
@@ -216,8 +218,44 @@ void MainScene::setUpCodeLock(eng::Widget* panel, eng::Node* root, const std::st
     }
 }
 
+// Without this, the room's keypad would go on from the digits of a close-up's lock opened over it (or of
+// the wheel board) until the player left the room.
+void MainScene::takeEnteredCode(const LockContext& lock) {
+    if (lockInUse_ == lock.panel) return;
+    lockInUse_ = lock.panel;
+    std::string code;
+    std::vector<eng::Node*> tiles;
+    const auto& kids = lock.panel->getChildren();
+    for (std::size_t k = 0; k < kids.size(); ++k) {
+        eng::Node* input = kids[k];
+        if (input->getName() == "code_btn_confirm" || !accepts(lock.kind, input)) continue;
+        switch (lock.kind) {
+            case LockKind::Num:
+            case LockKind::Char: {
+                const std::string shown = static_cast<eng::Text*>(input)->getString();
+                code += shown.empty() ? lock.first : shown[0];
+                break;
+            }
+            case LockKind::Img:
+            case LockKind::ImgBtn: code += hexDigit(input->getUserInt()); break;
+            case LockKind::Replace:
+                code += hexDigit(static_cast<long long>(k));
+                tiles.push_back(input);
+                break;
+            case LockKind::Seq: break;  // a sequence begun on another lock is simply begun again
+        }
+    }
+    // A tile's place in the code is its tag, its value the place it started from.
+    for (eng::Node* t : tiles) {
+        const int tag = t->getTag();
+        if (tag >= 0 && static_cast<std::size_t>(tag) < code.size()) code.replace(tag, 1, hexDigit(t->getUserInt()));
+    }
+    setTempPWD(code);
+}
+
 void MainScene::onLockInput(const LockContext& lock, std::size_t k, eng::Widget* input, const std::string& picturesText,
                             const std::string& namesText, const std::string& countsText) {
+    takeEnteredCode(lock);
     auto setPosition = [this, &lock, k](const std::string& digit) {
         std::string code = tempPWD_;
         if (k < code.size()) code.replace(k, 1, digit);

@@ -57,6 +57,7 @@ eng::Node* MainScene::initMiniGame(const std::string& name) {
 
 void MainScene::setUpClickPuzzle(eng::Node* root, const std::string& name) {
     setTempPWD("");
+    lockInUse_ = root;
     for (int w = 0; w < 4; ++w) {
         if (auto* wheel = room::find<eng::Widget>(root, "click_img_round" + std::to_string(w))) {
             wheel->setRotation(kWheels[w].initialState * kWheels[w].stepAngle);
@@ -74,6 +75,15 @@ void MainScene::setUpClickPuzzle(eng::Node* root, const std::string& name) {
 }
 
 void MainScene::turnWheels(eng::Node* root, const std::string& name, int area, std::shared_ptr<bool> solved) {
+    if (lockInUse_ != root) {  // a code lock was used since: the wheels' code is what they show
+        lockInUse_ = root;
+        std::string code;
+        for (int w = 0; w < 4; ++w) {
+            auto* wheel = room::find<eng::Widget>(root, "click_img_round" + std::to_string(w));
+            code += hexChar(wheel ? static_cast<int>(wheel->getUserInt()) : kWheels[w].initialState);
+        }
+        setTempPWD(code);
+    }
     for (int i = 0; i < 2; ++i) {
         const int w = kLinks[area][i];
         auto* wheel = room::find<eng::Widget>(root, "click_img_round" + std::to_string(w));

@@ -197,6 +197,48 @@ TEST_F(CodeLockTest, TileSelectedInAClosedCloseUpGivesWayToATileOfAnotherLock) {
     EXPECT_EQ(s->getHadRequires()->str(), R"(["room lock"])");
 }
 
+// Every lock shares one entered code. A close-up's lock used over the room's and closed again must not
+// leave its digits behind: the room's lock goes on from what its own inputs show.
+TEST_F(CodeLockTest, RoomLockAfterACloseUpsLockGoesOnFromItsOwnInputs) {
+    struct Case {
+        const char* what;
+        const char* script;
+        std::vector<SceneNode> inputs;
+        std::vector<std::string> taps;
+        const char* saved;  // what the room's lock leaves for a later visit
+    };
+    const Case cases[] = {
+        {"digits", R"({"password":["12"],"params":["room lock"]})",
+         {text("r0", "?").areaSize(80, 80).pos(60, 100), text("r1", "?").areaSize(80, 80).pos(160, 100)},
+         {"r0", "r1", "r1"}, R"({"lock":"300","s00":"12"})"},
+        {"sequence", R"({"password":["10"],"pwdtype":"seq","params":["room lock"]})",
+         {button("r0").pos(60, 100), button("r1").pos(160, 100)}, {"r1", "r0"}, R"({"lock":"300"})"},
+        {"tiles", R"({"password":["10"],"pwdtype":"replace","params":["room lock"]})",
+         {button("r0").pos(60, 100), button("r1").pos(160, 100)}, {"r0", "r1"}, R"({"lock":"300"})"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        freshStore();
+        SceneNode roomLock = panel("code_panel", 550, 200).pos(100, 900).script(c.script);
+        for (const auto& in : c.inputs) roomLock.add(in);
+        writeRoom("s00", clickPanel().size(750, 200), roomLock);
+        SceneNode lock = panel("code_panel", 550, 200).pos(100, 300).script(R"({"password":["999"]})");
+        lock.add(textInput(0), textInput(1), textInput(2));
+        writeRoom("lock", lock);
+        MainScene* s = restart();
+        s->popNode("lock");
+        tapInput(*this, 0, 3);
+        ASSERT_EQ(s->getTempPWD(), "300");
+        s->topmostScene().first->removeFromParent();
+        frames(2);
+
+        for (const auto& name : c.taps) tap(name);
+        advance(0.6);
+        EXPECT_EQ(s->getHadRequires()->str(), R"(["room lock"])");
+        EXPECT_EQ(s->getPwdInputs()->str(), c.saved);
+    }
+}
+
 TEST_F(CodeLockTest, TileLockAlwaysStartsInChildOrder) {
     MainScene* s = openLock(*this, R"({"password":["99"],"pwdtype":"replace"})", tile(0), tile(1));
     tap("in0");
