@@ -101,6 +101,12 @@ def star(cx, cy, r1, r2, n, rot=-90):
 _COUNTER = [0]
 
 
+def reset_ids():
+    """Each part of a run (the items, the answer pictures) numbers its clip paths and glows from 1, so
+    `gen.py hints` and a whole `gen.py` write the same files."""
+    _COUNTER[0] = 0
+
+
 class Pen:
     """Prints shapes in one picture. `s` is output pixels per drawing unit; `small` selects the lighter
     lines and slip of the 64 px bar pictures (the print would drown them otherwise)."""

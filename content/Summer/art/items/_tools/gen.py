@@ -7,6 +7,8 @@
 import os
 import sys
 
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', '..', '..', '..', '_tools'))  # artkit
+from artkit.run import run_parts, write, write_all
 from kit import *
 import objects
 import locks
@@ -69,23 +71,17 @@ def item_preview(name):
     return svg(400, 400, out, 'preview %s_p.png: %s, the sticker on a sun disc' % (name, ABOUT[name]), ''.join(defs))
 
 
-def write(path, text):
-    with open(path, 'w') as fh:
-        fh.write(text)
+def items():
+    for name in objects.OBJECTS:
+        write(os.path.join(ITEMS, name + '_i.svg'), item_bar(name))
+        write(os.path.join(ITEMS, name + '_p.svg'), item_preview(name))
+    write_all(ITEMS, locks.pictures())
 
 
-def main(which):
-    if which in ('all', 'items'):
-        for name in objects.OBJECTS:
-            write(os.path.join(ITEMS, name + '_i.svg'), item_bar(name))
-            write(os.path.join(ITEMS, name + '_p.svg'), item_preview(name))
-        for fname, text in locks.pictures():
-            write(os.path.join(ITEMS, fname), text)
-    if which in ('all', 'hints'):
-        os.makedirs(HINTS, exist_ok=True)
-        for fname, text in hints.pictures():
-            write(os.path.join(HINTS, fname), text)
+def answers():
+    os.makedirs(HINTS, exist_ok=True)
+    write_all(HINTS, hints.pictures())
 
 
 if __name__ == '__main__':
-    main(sys.argv[1] if len(sys.argv) > 1 else 'all')
+    run_parts({'items': items, 'hints': answers}, sys.argv[1:])

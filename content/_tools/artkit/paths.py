@@ -1,0 +1,40 @@
+"""Path data from point lists and the circle, ellipse and box commands every print writes."""
+from .numbers import f1
+
+
+def poly_d(pts, closed=True, f=f1, z=' Z'):
+    """Straight segments through the points; `z` is how the print writes the closing command."""
+    s = 'M' + ' L'.join('%s %s' % (f(x), f(y)) for x, y in pts)
+    return s + (z if closed else '')
+
+
+def smooth_d(pts, closed=True, t=0.5, f=f1, z=' Z', short=True):
+    """A Catmull-Rom curve through the points as cubic Beziers (tension `t`). Fewer than three points
+    make straight segments, unless `short` is off (the prints that never had that guard)."""
+    n = len(pts)
+    if short and n < 3:
+        return poly_d(pts, closed, f, z)
+    s = 'M%s %s' % (f(pts[0][0]), f(pts[0][1]))
+    for i in (range(n) if closed else range(n - 1)):
+        p0 = pts[(i - 1) % n] if closed or i > 0 else pts[0]
+        p1, p2 = pts[i], pts[(i + 1) % n]
+        p3 = pts[(i + 2) % n] if closed or i + 2 < n else pts[-1]
+        c1 = (p1[0] + (p2[0] - p0[0]) * t / 3, p1[1] + (p2[1] - p0[1]) * t / 3)
+        c2 = (p2[0] - (p3[0] - p1[0]) * t / 3, p2[1] - (p3[1] - p1[1]) * t / 3)
+        s += ' C%s %s %s %s %s %s' % (f(c1[0]), f(c1[1]), f(c2[0]), f(c2[1]), f(p2[0]), f(p2[1]))
+    return s + (z if closed else '')
+
+
+def ellipse_d(cx, cy, rx, ry, f=f1):
+    """An ellipse as two relative half arcs (one string serves fill, clip and outline)."""
+    return 'M%s %sa%s %s 0 1 0 %s 0a%s %s 0 1 0 %s 0Z' % (f(cx - rx), f(cy), f(rx), f(ry), f(2 * rx), f(rx), f(ry), f(-2 * rx))
+
+
+def box_d(x, y, w, h, r=0, f=f1):
+    """A box, its corners rounded by `r` (clamped to half the shorter side) when r > 0."""
+    if r <= 0:
+        return 'M%s %sh%sv%sh%sZ' % (f(x), f(y), f(w), f(h), f(-w))
+    r = min(r, w / 2, h / 2)
+    return ('M%s %sh%sa%s %s 0 0 1 %s %sv%sa%s %s 0 0 1 %s %sh%sa%s %s 0 0 1 %s %sv%sa%s %s 0 0 1 %s %sZ' %
+            (f(x + r), f(y), f(w - 2 * r), f(r), f(r), f(r), f(r), f(h - 2 * r), f(r), f(r), f(-r), f(r),
+             f(-(w - 2 * r)), f(r), f(r), f(-r), f(-r), f(-(h - 2 * r)), f(r), f(r), f(r), f(-r)))
