@@ -55,6 +55,17 @@ def star(cx, cy, r1, r2=None, n=5, rot=-90):
              cy + (r1 if i % 2 == 0 else r2) * math.sin(math.radians(rot + i * 180 / n))) for i in range(2 * n)]
 
 
+def heart(cx, cy, w, h, n=28):
+    """A heart (point down) filling a w x h box centred at cx, cy."""
+    pts = []
+    for i in range(n):
+        t = 2 * math.pi * i / n
+        x = 16 * math.sin(t) ** 3
+        y = -(13 * math.cos(t) - 5 * math.cos(2 * t) - 2 * math.cos(3 * t) - math.cos(4 * t))
+        pts.append((cx + x / 32 * w, cy + (y + 2.5) / 29 * h))
+    return pts
+
+
 def gear(cx, cy, r, teeth=10, depth=None):
     depth = r * 0.18 if depth is None else depth
     pts = []
