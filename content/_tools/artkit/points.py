@@ -98,11 +98,16 @@ def area(pts):
     return sum(pts[i][0] * pts[(i + 1) % len(pts)][1] - pts[(i + 1) % len(pts)][0] * pts[i][1] for i in range(len(pts))) / 2
 
 
-def wobble(pts, amp, step, closed=True, seed_step=True):
+def traced(pts):
+    """The points as the wobble's seed sees them (to a tenth of a pixel, so float noise does not reseed)."""
+    return [(round(x, 1), round(y, 1)) for x, y in pts]
+
+
+def wobble(pts, amp, step, closed=True, seed=None):
     """A hand-traced (or scissor-cut) edge: a point every `step` px pushed sideways by up to `amp`.
-    `seed_step` off is the older seed of the prints whose wobble did not depend on the step."""
-    key = ('w', [(round(x, 1), round(y, 1)) for x, y in pts], amp) + ((step,) if seed_step else ())
-    r = rng(*key)
+    `seed` is the key of its random stream, by default the traced points, amp and step; a print whose
+    wobble was seeded otherwise passes its own."""
+    r = rng(*(('w', traced(pts), amp, step) if seed is None else seed))
     out = []
     n = len(pts)
     for i in range(n if closed else n - 1):
