@@ -5,6 +5,6 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(HERE, '..', '..', '..', '_tools'))  # the shared kit, artkit
 from artkit.run import run_modules
 import paper
-paper.OUT = os.path.join(HERE, '..', 'bg')
+paper.FILES.out = os.path.join(HERE, '..', 'bg')
 run_modules(HERE, ['room_s00', 'room_s01', 'room_s02', 'room_s03', 'room_s04', 'gate_scenes', 'closeups_a', 'closeups_b'],
             sys.argv[1:])
