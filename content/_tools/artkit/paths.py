@@ -1,5 +1,5 @@
 """Path data from point lists and the circle, ellipse and box commands every print writes."""
-from .numbers import f1
+from .numbers import f1, f2
 
 
 def poly_d(pts, closed=True, f=f1, z=' Z'):
@@ -38,3 +38,26 @@ def box_d(x, y, w, h, r=0, f=f1):
     return ('M%s %sh%sa%s %s 0 0 1 %s %sv%sa%s %s 0 0 1 %s %sh%sa%s %s 0 0 1 %s %sv%sa%s %s 0 0 1 %s %sZ' %
             (f(x + r), f(y), f(w - 2 * r), f(r), f(r), f(r), f(r), f(h - 2 * r), f(r), f(r), f(-r), f(r),
              f(-(w - 2 * r)), f(r), f(r), f(-r), f(-r), f(-(h - 2 * r)), f(r), f(r), f(r), f(-r)))
+
+
+class PathData:
+    """The path commands of one print, bound to its number writer and closing command."""
+
+    def __init__(self, f, z):
+        self.f, self.z = f, z
+
+    def circ(self, cx, cy, r):
+        return ellipse_d(cx, cy, r, r, self.f)
+
+    def ell(self, cx, cy, rx, ry):
+        return ellipse_d(cx, cy, rx, ry, self.f)
+
+    def rect(self, x, y, w, h, r=0):
+        return box_d(x, y, w, h, r, self.f)
+
+    def poly(self, pts, close=True):
+        return poly_d(pts, close, self.f, self.z)
+
+
+# the item prints: drawn in small units and scaled, so two decimals; closed without a space
+ITEMS = PathData(f2, 'Z')
