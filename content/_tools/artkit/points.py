@@ -98,6 +98,29 @@ def area(pts):
     return sum(pts[i][0] * pts[(i + 1) % len(pts)][1] - pts[(i + 1) % len(pts)][0] * pts[i][1] for i in range(len(pts))) / 2
 
 
+def side(pts, name, k):
+    """The part of the block's box (4 px larger all round) on side `name` ('r', 'l', 'b', 't'), the
+    fraction `k` of it deep; 'rb' and 'lb' are the lower corners cut on the diagonal, 'all' the box."""
+    x0, y0, x1, y1 = bbox(pts)
+    x0, y0, x1, y1 = x0 - 4, y0 - 4, x1 + 4, y1 + 4
+    W, H = x1 - x0, y1 - y0
+    if name == 'r':
+        return rect(x1 - W * k, y0, W * k, H)
+    if name == 'l':
+        return rect(x0, y0, W * k, H)
+    if name == 'b':
+        return rect(x0, y1 - H * k, W, H * k)
+    if name == 't':
+        return rect(x0, y0, W, H * k)
+    if name == 'rb':
+        return [(x1, y1 - H * k * 2), (x1, y1), (x1 - W * k * 2, y1)]
+    if name == 'lb':
+        return [(x0, y1 - H * k * 2), (x0, y1), (x0 + W * k * 2, y1)]
+    if name == 'all':
+        return rect(x0, y0, W, H)
+    raise ValueError('no side %r (r, l, b, t, rb, lb or all)' % (name,))
+
+
 def traced(pts):
     """The points as the wobble's seed sees them (to a tenth of a pixel, so float noise does not reseed)."""
     return [(round(x, 1), round(y, 1)) for x, y in pts]

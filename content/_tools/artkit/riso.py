@@ -9,7 +9,7 @@ from . import points
 from .canvas import Canvas
 from .numbers import f1 as f
 from .paths import poly_d, smooth_d
-from .points import bbox, open_outline, rect
+from .points import open_outline
 
 
 class Print(Canvas):
@@ -70,25 +70,7 @@ class Print(Canvas):
 
     def side(self, pts, shading):
         """The area of a block's shaded side: a point list as it is, or (side, fraction) of its box."""
-        if isinstance(shading, list):
-            return shading
-        side, k = shading
-        x0, y0, x1, y1 = bbox(pts)
-        x0, y0, x1, y1 = x0 - 4, y0 - 4, x1 + 4, y1 + 4
-        W, H = x1 - x0, y1 - y0
-        if side == 'r':
-            return rect(x1 - W * k, y0, W * k, H)
-        if side == 'l':
-            return rect(x0, y0, W * k, H)
-        if side == 'b':
-            return rect(x0, y1 - H * k, W, H * k)
-        if side == 't':
-            return rect(x0, y0, W, H * k)
-        if side == 'rb':  # a diagonal: the lower right corner
-            return [(x1, y1 - H * k * 2), (x1, y1), (x1 - W * k * 2, y1)]
-        if side == 'all':
-            return rect(x0, y0, W, H)
-        raise ValueError(side)
+        return shading if isinstance(shading, list) else points.side(pts, *shading)
 
     def flat(self, pts, fill, op=None, smooth=False, wob=0, slip=None):
         w = points.wobble(pts, wob, self.STEP) if wob else pts

@@ -15,6 +15,7 @@ from artkit.canvas import Canvas as _Canvas
 from artkit.crops import Y, box
 from artkit.numbers import f1 as f
 from artkit.paths import poly_d, smooth_d
+from artkit.rim import rim as _rim
 from artkit.points import area, bbox, rect, rng, rot, star, tr
 
 INK, PAPER = '#2B3340', '#F4EFE1'
@@ -62,16 +63,9 @@ class Canvas(_Canvas):
         if isinstance(shading, list):
             return shading
         side, k = shading
-        x0, y0, x1, y1 = bbox(pts)
-        x0, y0, x1, y1 = x0 - 4, y0 - 4, x1 + 4, y1 + 4
-        W, H = x1 - x0, y1 - y0
         if side == 'auto':
             side = 'r' if self.light[0] < 0 else 'l'
-        return {'r': lambda: rect(x1 - W * k, y0, W * k, H), 'l': lambda: rect(x0, y0, W * k, H),
-                'b': lambda: rect(x0, y1 - H * k, W, H * k), 't': lambda: rect(x0, y0, W, H * k),
-                'rb': lambda: [(x1, y1 - H * k * 2), (x1, y1), (x1 - W * k * 2, y1)],
-                'lb': lambda: [(x0, y1 - H * k * 2), (x0, y1), (x0 + W * k * 2, y1)],
-                'all': lambda: rect(x0, y0, W, H)}[side]()
+        return _points.side(pts, side, k)
 
     def shape(self, pts, fill, shade=None, line=3.0, smooth=False, wob=1.0, rim=False, cast=None, op=None,
               lc=INK, dots_op=0.35, glint=None, slip=True):
@@ -104,20 +98,7 @@ class Canvas(_Canvas):
         return d
 
     def _rim(self, w):
-        sgn = 1 if area(w) > 0 else -1
-        lx, ly = self.light
-        L = math.hypot(lx, ly)
-        segs = []
-        n = len(w)
-        for i in range(n):
-            (x0, y0), (x1, y1) = w[i], w[(i + 1) % n]
-            dl = math.hypot(x1 - x0, y1 - y0) or 1
-            nx, ny = (y1 - y0) / dl * sgn, -(x1 - x0) / dl * sgn  # outward normal
-            if (nx * lx + ny * ly) / L > 0.35:
-                segs.append('M%s %s L%s %s' % (f(x0), f(y0), f(x1), f(y1)))
-        if not segs:
-            return ''
-        return '<path d="%s" fill="none" stroke="%s" stroke-width="8" stroke-linecap="round"/>' % (' '.join(segs), self.rimc)
+        return _rim(w, self.light, self.rimc)
 
     def flat(self, pts, fill, op=None, smooth=False, wob=0, slip=True):
         w = wobble(pts, wob) if wob else pts

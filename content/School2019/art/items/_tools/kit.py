@@ -13,6 +13,7 @@ from artkit import paths as _paths, points as _points, texture as _texture
 from artkit.canvas import Canvas as _Canvas
 from artkit.document import document
 from artkit.numbers import f2 as f
+from artkit.rim import rim as _rim
 from artkit.points import area, bbox, rect, rng, rot, star
 
 INK, PAPER = '#2B3340', '#F4EFE1'
@@ -170,20 +171,7 @@ class Art(_Canvas):
         return d
 
     def _rim(self, w):
-        sgn = 1 if area(w) > 0 else -1
-        lx, ly = self.light
-        L = math.hypot(lx, ly)
-        segs = []
-        n = len(w)
-        for i in range(n):
-            (x0, y0), (x1, y1) = w[i], w[(i + 1) % n]
-            dl = math.hypot(x1 - x0, y1 - y0) or 1
-            nx, ny = (y1 - y0) / dl * sgn, -(x1 - x0) / dl * sgn
-            if (nx * lx + ny * ly) / L > 0.35:
-                segs.append('M%s %s L%s %s' % (f(x0), f(y0), f(x1), f(y1)))
-        if not segs:
-            return ''
-        return '<path d="%s" fill="none" stroke="%s" stroke-width="8" stroke-linecap="round"/>' % (' '.join(segs), self.rimc)
+        return _rim(w, self.light, self.rimc, f)
 
     def flat(self, pts, fill, op=None, smooth=False, slip=True):
         w = self.P(pts)
