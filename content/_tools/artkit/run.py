@@ -10,9 +10,25 @@ def write(path, text):
 
 
 def write_all(folder, pictures):
-    """Writes (file name, text) pairs into `folder`."""
+    """Writes (file name, text) pairs into `folder` (made if it is not there yet)."""
+    os.makedirs(folder, exist_ok=True)
     for name, text in pictures:
         write(os.path.join(folder, name), text)
+
+
+def item_folders(gen_file):
+    """The folders an art/items/_tools/gen.py writes: art/items/ and art/hint_images/."""
+    here = os.path.dirname(os.path.abspath(gen_file))
+    return os.path.normpath(os.path.join(here, '..')), os.path.normpath(os.path.join(here, '..', '..', 'hint_images'))
+
+
+def write_items(folder, names, bar, preview, previews=None):
+    """Writes each item's bar picture NAME_i.svg and its preview NAME_p.svg (only for the names in
+    `previews` when that is given: an item shown by a pop-up has no preview)."""
+    for name in names:
+        write(os.path.join(folder, name + '_i.svg'), bar(name))
+        if previews is None or name in previews:
+            write(os.path.join(folder, name + '_p.svg'), preview(name))
 
 
 def run_modules(here, modules, argv, entry='gen'):

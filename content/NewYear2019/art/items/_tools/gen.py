@@ -1,23 +1,18 @@
 """Writes NewYear2019's item, lock and figure pictures (art/items/) and answer pictures (art/hint_images/).
-
-    python3 gen.py            # rewrite everything
-    python3 gen.py items      # only art/items/
-    python3 gen.py hints      # only art/hint_images/
+Run from this directory: python3 gen.py [items | hints]; with neither it writes both.
 """
 import math
 import os
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', '..', '..', '..', '_tools'))  # artkit
-from artkit.run import run_parts, write, write_all
+from artkit.run import item_folders, run_parts, write_all, write_items
 from kit import *
 import objects
 import locks
 import hints
 
-HERE = os.path.dirname(os.path.abspath(__file__))
-ITEMS = os.path.normpath(os.path.join(HERE, '..'))
-HINTS = os.path.normpath(os.path.join(HERE, '..', '..', 'hint_images'))
+ITEMS, HINTS = item_folders(__file__)
 
 # What each item is, for the comment line of its files.
 ABOUT = {
@@ -78,15 +73,12 @@ def item_preview(name):
 
 def items():
     reset_ids()
-    for name in objects.OBJECTS:
-        write(os.path.join(ITEMS, name + '_i.svg'), item_bar(name))
-        write(os.path.join(ITEMS, name + '_p.svg'), item_preview(name))
+    write_items(ITEMS, objects.OBJECTS, item_bar, item_preview)
     write_all(ITEMS, locks.pictures())
 
 
 def answers():
     reset_ids()
-    os.makedirs(HINTS, exist_ok=True)
     write_all(HINTS, (('a_h%d.svg' % n, text) for n, text in hints.pictures()))
 
 

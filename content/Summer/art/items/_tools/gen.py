@@ -1,22 +1,17 @@
 """Writes Summer's item and lock pictures (art/items/) and answer cards (art/hint_images/).
-
-    python3 gen.py            # rewrite everything
-    python3 gen.py items      # only art/items/
-    python3 gen.py hints      # only art/hint_images/
+Run from this directory: python3 gen.py [items | hints]; with neither it writes both.
 """
 import os
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', '..', '..', '..', '_tools'))  # artkit
-from artkit.run import run_parts, write, write_all
+from artkit.run import item_folders, run_parts, write_all, write_items
 from kit import *
 import objects
 import locks
 import hints
 
-HERE = os.path.dirname(os.path.abspath(__file__))
-ITEMS = os.path.normpath(os.path.join(HERE, '..'))
-HINTS = os.path.normpath(os.path.join(HERE, '..', '..', 'hint_images'))
+ITEMS, HINTS = item_folders(__file__)
 
 ABOUT = {
     's00_p01_whatbox': "Grandma's puzzle box: driftwood, a lid of four picture tiles, a drawer with a tiny keyhole",
@@ -72,14 +67,11 @@ def item_preview(name):
 
 
 def items():
-    for name in objects.OBJECTS:
-        write(os.path.join(ITEMS, name + '_i.svg'), item_bar(name))
-        write(os.path.join(ITEMS, name + '_p.svg'), item_preview(name))
+    write_items(ITEMS, objects.OBJECTS, item_bar, item_preview)
     write_all(ITEMS, locks.pictures())
 
 
 def answers():
-    os.makedirs(HINTS, exist_ok=True)
     write_all(HINTS, hints.pictures())
 
 
