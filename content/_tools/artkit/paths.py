@@ -40,6 +40,20 @@ def box_d(x, y, w, h, r=0, f=f1):
              f(-(w - 2 * r)), f(r), f(r), f(-r), f(-r), f(-(h - 2 * r)), f(r), f(r), f(r), f(-r)))
 
 
+def arc_ellipse_d(cx, cy, rx, ry, f=f1):
+    """An ellipse as two absolute half arcs, left point to right point and back."""
+    return 'M%s %s A%s %s 0 1 0 %s %s A%s %s 0 1 0 %s %s Z' % (f(cx - rx), f(cy), f(rx), f(ry), f(cx + rx), f(cy), f(rx),
+                                                             f(ry), f(cx - rx), f(cy))
+
+
+def arc_box_d(x, y, w, h, r, f=f1):
+    """A box with corners rounded by `r` (clamped to half the shorter side), in absolute commands."""
+    r = min(r, w / 2, h / 2)
+    return ('M%s %s H%s A%s %s 0 0 1 %s %s V%s A%s %s 0 0 1 %s %s H%s A%s %s 0 0 1 %s %s V%s A%s %s 0 0 1 %s %s Z'
+            % (f(x + r), f(y), f(x + w - r), f(r), f(r), f(x + w), f(y + r), f(y + h - r), f(r), f(r), f(x + w - r),
+               f(y + h), f(x + r), f(r), f(r), f(x), f(y + h - r), f(y + r), f(r), f(r), f(x + r), f(y)))
+
+
 class PathData:
     """The path commands of one print, bound to its number writer and closing command."""
 

@@ -5,14 +5,9 @@ cream paper, the coral/blush layer slipped 3 px right and 2 px down, halftone do
 highlights, flat navy cast shadows at 18 %, and a navy line traced by hand on top with a small gap left open
 at one corner of the big shapes.
 
-Scenes are drawn in one world space (the 750x1334 SVG space, y down). A file is a crop of that space (its
-viewBox), and every wobble is seeded by the shape's own points, so an overlay cut from the same drawing as
-its background lines up with it to the pixel (paper grain and dots included: the patterns are anchored to
-the world origin).
-
-The print itself (blocks, lines, shadows, paper) is the shared one of content/_tools/artkit/riso.py; this
-file gives it the episode's inks and the parts where the prints differ. gen.py puts content/_tools on the
-path.
+The print itself is the risograph canvas of the shared kit (content/_tools/artkit/riso.py, on the path
+through gen.py); this file gives it LoveStory's inks, its grain and its all-dots shading. Each file is a
+crop of one world-space drawing (artkit/crops.py), so overlays line up with their backgrounds to the pixel.
 """
 import math
 

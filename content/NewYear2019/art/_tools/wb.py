@@ -57,11 +57,7 @@ def smooth_d(pts, closed=True, t=0.5):
 
 def rect(x, y, w, h, r=0):
     if r:
-        r = min(r, w / 2, h / 2)
-        d = ('M%s %s H%s A%s %s 0 0 1 %s %s V%s A%s %s 0 0 1 %s %s H%s A%s %s 0 0 1 %s %s V%s A%s %s 0 0 1 %s %s Z'
-             % (f(x + r), f(y), f(x + w - r), f(r), f(r), f(x + w), f(y + r), f(y + h - r), f(r), f(r), f(x + w - r),
-                f(y + h), f(x + r), f(r), f(r), f(x), f(y + h - r), f(y + r), f(r), f(r), f(x + r), f(y)))
-        return S(d, (x, y, x + w, y + h))
+        return S(_paths.arc_box_d(x, y, w, h, r), (x, y, x + w, y + h))
     return S('M%s %sH%sV%sH%sZ' % (f(x), f(y), f(x + w), f(y + h), f(x)), (x, y, x + w, y + h))
 
 
@@ -71,9 +67,7 @@ def rectc(cx, cy, w, h, r=0):
 
 def ell(cx, cy, rx, ry=None):
     ry = rx if ry is None else ry
-    d = 'M%s %s A%s %s 0 1 0 %s %s A%s %s 0 1 0 %s %s Z' % (f(cx - rx), f(cy), f(rx), f(ry), f(cx + rx), f(cy), f(rx),
-                                                          f(ry), f(cx - rx), f(cy))
-    return S(d, (cx - rx, cy - ry, cx + rx, cy + ry))
+    return S(_paths.arc_ellipse_d(cx, cy, rx, ry), (cx - rx, cy - ry, cx + rx, cy + ry))
 
 
 def circ_pts(cx, cy, rx, ry=None, n=24, a0=0.0, a1=2 * math.pi):

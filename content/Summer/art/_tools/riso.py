@@ -5,14 +5,9 @@ with multiply, the marine key layer (the few lines) 2 px right and 2 px up of th
 flat marine shadow per object down and to the left, shaded faces in the ink's 60 % tint, halftone dots for
 the darkest corners and a fine paper-speck grain over the inks.
 
-Scenes are drawn in one world space (the 750x1334 SVG space, y down). A file is a crop of that space (its
-viewBox), and every wobble is seeded by the shape's own points, so an overlay cut from the same drawing as
-its background lines up with it to the pixel (paper grain and dots included: the patterns are anchored to
-the world origin).
-
-The print itself (blocks, lines, shadows, paper) is the shared one of content/_tools/artkit/riso.py; this
-file gives it the episode's inks and the parts where the prints differ. gen.py puts content/_tools on the
-path.
+Blocks, lines, shadows and paper come from the shared kit's risograph canvas (content/_tools/artkit/riso.py,
+found through gen.py); here are Summer's five inks, the speck grain, the tinted shade faces and the
+off-register key layer. Files are crops of one drawing (artkit/crops.py): overlays match to the pixel.
 """
 import math
 
