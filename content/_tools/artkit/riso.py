@@ -10,6 +10,7 @@ from .canvas import Canvas
 from .numbers import f1 as f
 from .paths import poly_d, smooth_d
 from .points import open_outline
+from .texture import dot_pattern
 
 
 class Print(Canvas):
@@ -23,6 +24,7 @@ class Print(Canvas):
     CAST_STYLE = ' fill-opacity="0.18"'   # how they print
     FAMILY = 'DejaVu Sans'
     GRAIN = False       # whether blocks carry the grain unless told
+    DOTS_OP = 1.0       # the halftone's strength unless told
     STEP = 40           # the wobble's point spacing (px)
 
     def _slip(self):
@@ -132,9 +134,17 @@ class Print(Canvas):
     def sheet_grain(self, x=0, y=0, w=750, h=1334):
         self.el.append('<rect x="%s" y="%s" width="%s" height="%s" fill="%s"/>' % (f(x), f(y), f(w), f(h), self.grain()))
 
+    def dots(self, color=None, deep=False, op=None):
+        """The halftone of an ink (the key ink unless told): dots on a 4 px grid turned 45 degrees, light
+        or `deep`. Anchored to the world origin, so every crop shows the same dots."""
+        color = self.KEY_INK if color is None else color
+        op = self.DOTS_OP if op is None else op
+        pid = 'd%s%s%s' % (color.strip('#'), 'D' if deep else 'L', f(op * 100))
+        if pid not in self.defs:
+            self.defs[pid] = dot_pattern(pid, 4, 1.8 if deep else 1.2, color, op, 45)
+        return 'url(#%s)' % pid
+
     # ---- what each print gives
-    def dots(self, color, deep=False, op=1.0):
-        raise NotImplementedError
 
     def grain(self):
         raise NotImplementedError

@@ -11,7 +11,7 @@ crop of one world-space drawing (artkit/crops.py), so overlays line up with thei
 """
 import math
 
-from artkit import crops as _crops, points as _points, riso as _riso, texture as _texture
+from artkit import crops as _crops, points as _points, riso as _riso
 from artkit.crops import Y, box
 from artkit.numbers import f1 as f
 from artkit.paths import poly_d, smooth_d
@@ -44,12 +44,6 @@ def wobble(pts, amp=1.4, step=40, closed=True):
 class Canvas(_riso.Print):
     PAPER, KEY_INK, SHADE, SLIPPED, SLIP = PAPER, NAVY, SHADE, SLIPPED, SLIP
     FAMILY = 'URW Gothic, DejaVu Sans'
-
-    def dots(self, color, deep=False, op=1.0):
-        pid = 'd%s%s%s' % (color.strip('#'), 'D' if deep else 'L', f(op * 100))
-        if pid not in self.defs:
-            self.defs[pid] = _texture.dot_pattern(pid, 4, 1.8 if deep else 1.2, color, op, 45)
-        return 'url(#%s)' % pid
 
     def grain(self):
         if 'grain' not in self.defs:

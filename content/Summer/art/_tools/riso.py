@@ -11,7 +11,7 @@ off-register key layer. Files are crops of one drawing (artkit/crops.py): overla
 """
 import math
 
-from artkit import crops as _crops, points as _points, riso as _riso, texture as _texture
+from artkit import crops as _crops, points as _points, riso as _riso
 from artkit.crops import Y, box
 from artkit.numbers import f1 as f
 from artkit.paths import poly_d, smooth_d
@@ -55,13 +55,7 @@ class Canvas(_riso.Print):
     PAPER, KEY_INK, SHADE, SLIPPED, SLIP, KEY_SHIFT, CAST = PAPER, MARINE, SHADE, SLIPPED, SLIP, KEY, CAST
     CAST_STYLE = ' fill-opacity="0.28" style="mix-blend-mode:multiply"'
     GRAIN = True
-
-    def dots(self, color=MARINE, deep=False, op=0.2):
-        """Halftone: marine at 20 % on a 4 px grid for the darkest corners."""
-        pid = 'd%s%s%s' % (color.strip('#'), 'D' if deep else 'L', f(op * 100))
-        if pid not in self.defs:
-            self.defs[pid] = _texture.dot_pattern(pid, 4, 1.8 if deep else 1.2, color, op, 45)
-        return 'url(#%s)' % pid
+    DOTS_OP = 0.2  # halftone: marine at 20 % for the darkest corners
 
     def grain(self):
         """The riso grain: 1 px paper specks every 3-5 px (anchored to the world, so crops line up)."""

@@ -1,6 +1,5 @@
-"""Writes LoveStory's item and lock pictures (art/items/) and answer cards (art/hint_images/).
-Run from this directory: python3 gen.py [items | hints]; with neither it writes both.
-"""
+"""Writes LoveStory's item and lock pictures (art/items/) and answer cards (art/hint_images/),
+when run from here as python3 gen.py, or only one part of them: python3 gen.py items (or hints)."""
 import math
 import zlib
 import os
