@@ -22,13 +22,17 @@ def item_folders(gen_file):
     return os.path.normpath(os.path.join(here, '..')), os.path.normpath(os.path.join(here, '..', '..', 'hint_images'))
 
 
-def write_items(folder, names, bar, preview, previews=None):
+def write_items(folder, names, bar, preview, previews=None, more=None):
     """Writes each item's bar picture NAME_i.svg and its preview NAME_p.svg (only for the names in
-    `previews` when that is given: an item shown by a pop-up has no preview)."""
+    `previews` when that is given: an item shown by a pop-up has no preview), then the (file name, text)
+    pairs `more()` gives (the lock pictures, which live with the items in the atlas). `more` is called only
+    after the items are drawn: prints that number ids across a run keep their order."""
     for name in names:
         write(os.path.join(folder, name + '_i.svg'), bar(name))
         if previews is None or name in previews:
             write(os.path.join(folder, name + '_p.svg'), preview(name))
+    if more:
+        write_all(folder, more())
 
 
 def run_modules(here, modules, argv, entry='gen'):

@@ -75,14 +75,6 @@ def item_preview(name):
                % (name, ABOUT[name]), p.defs_svg())
 
 
-def items():
-    write_items(ITEMS, objects.OBJECTS, item_bar, item_preview)
-    write_all(ITEMS, locks.pictures())
-
-
-def answers():
-    write_all(HINTS, hints.pictures())
-
-
 if __name__ == '__main__':
-    run_parts({'items': items, 'hints': answers}, sys.argv[1:])
+    run_parts({'items': lambda: write_items(ITEMS, objects.OBJECTS, item_bar, item_preview, more=locks.pictures),
+               'hints': lambda: write_all(HINTS, hints.pictures())}, sys.argv[1:])

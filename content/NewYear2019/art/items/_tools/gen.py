@@ -72,8 +72,7 @@ def item_preview(name):
 
 def items():
     reset_ids()
-    write_items(ITEMS, objects.OBJECTS, item_bar, item_preview)
-    write_all(ITEMS, locks.pictures())
+    write_items(ITEMS, objects.OBJECTS, item_bar, item_preview, more=locks.pictures)
 
 
 def answers():

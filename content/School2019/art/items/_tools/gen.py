@@ -84,14 +84,7 @@ def item_preview(name):
     return a.svg('preview %s_p.png: %s' % (name, objects.ABOUT[name]))
 
 
-def items():
-    write_items(ITEMS, objects.OBJECTS, item_bar, item_preview, [n for n in objects.OBJECTS if n not in objects.POP])
-    write_all(ITEMS, locks.pictures())
-
-
-def answers():
-    write_all(HINTS, hints.pictures())
-
-
 if __name__ == '__main__':
-    run_parts({'items': items, 'hints': answers}, sys.argv[1:])
+    previews = [n for n in objects.OBJECTS if n not in objects.POP]
+    run_parts({'items': lambda: write_items(ITEMS, objects.OBJECTS, item_bar, item_preview, previews, more=locks.pictures),
+               'hints': lambda: write_all(HINTS, hints.pictures())}, sys.argv[1:])
