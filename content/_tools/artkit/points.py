@@ -9,7 +9,7 @@ import random
 
 
 def rng(*key):
-    """A random stream fixed by `key` (the same on every machine and Python version)."""
+    """A random stream fixed by `key`, so every redraw draws the same."""
     return random.Random(hashlib.md5(repr(key).encode()).hexdigest())
 
 
