@@ -6,9 +6,14 @@ for planes, the fine paper grain.  Scenes are drawn in one world space (the 750x
 SVG space, y down); a file is a crop of that space (its viewBox), so an overlay piece
 cut from the same drawing as its background lines up with it exactly.
 """
-import hashlib
 import math
-import random
+
+from artkit import crops as _crops, paths as _paths, points as _points
+from artkit.canvas import Canvas as _Canvas
+from artkit.crops import box
+from artkit.numbers import f1 as f
+from artkit.paths import poly_d
+from artkit.points import rect, rng, tr
 
 INK, PLUM, AUB, GRAPE = '#120A1A', '#1E1030', '#3A1F4F', '#5E3A7A'
 MOSS, SAGE, STONE, STONEL = '#2F4A3A', '#6F8F5E', '#4E5A5C', '#8A9A94'
@@ -19,53 +24,14 @@ BRASS, BRASSL, COPPER = '#C9973A', '#F2CF7A', '#B8643A'
 PGREEN, PPURPLE, PORANGE, PBONE = '#4FBF5A', '#8E4FC9', '#F28C28', '#F2E8CF'
 
 
-def rng(*key):
-    return random.Random(hashlib.md5(repr(key).encode()).hexdigest())
-
-
-def f(v):
-    return ('%.1f' % v).rstrip('0').rstrip('.')
-
-
 def wobble(pts, amp=2.2, step=30, closed=True):
     """Scissor-cut outline: extra points every `step` px, pushed sideways by up to `amp`."""
-    r = rng('w', [(round(x, 1), round(y, 1)) for x, y in pts], amp, step)
-    out = []
-    n = len(pts)
-    for i in range(n if closed else n - 1):
-        x0, y0 = pts[i]
-        x1, y1 = pts[(i + 1) % n]
-        L = math.hypot(x1 - x0, y1 - y0) or 1
-        k = max(1, int(L / step))
-        nx, ny = -(y1 - y0) / L, (x1 - x0) / L
-        for j in range(k):
-            t = j / k
-            d = 0 if j == 0 else r.uniform(-amp, amp)
-            out.append((x0 + (x1 - x0) * t + nx * d, y0 + (y1 - y0) * t + ny * d))
-    if not closed:
-        out.append(pts[-1])
-    return out
-
-
-def poly_d(pts, closed=True):
-    s = 'M' + ' L'.join('%s %s' % (f(x), f(y)) for x, y in pts)
-    return s + (' Z' if closed else '')
+    return _points.wobble(pts, amp, step, closed)
 
 
 def smooth_d(pts, closed=True, t=0.5):
     """Closed Catmull-Rom curve through pts as cubic Beziers."""
-    n = len(pts)
-    s = 'M%s %s' % (f(pts[0][0]), f(pts[0][1]))
-    rng_ = range(n) if closed else range(n - 1)
-    for i in rng_:
-        p0 = pts[(i - 1) % n] if closed or i > 0 else pts[0]
-        p1 = pts[i]
-        p2 = pts[(i + 1) % n]
-        p3 = pts[(i + 2) % n] if closed or i + 2 < n else pts[-1]
-        c1 = (p1[0] + (p2[0] - p0[0]) * t / 3, p1[1] + (p2[1] - p0[1]) * t / 3)
-        c2 = (p2[0] - (p3[0] - p1[0]) * t / 3, p2[1] - (p3[1] - p1[1]) * t / 3)
-        s += ' C%s %s %s %s %s %s' % (f(c1[0]), f(c1[1]), f(c2[0]), f(c2[1]), f(p2[0]), f(p2[1]))
-    return s + (' Z' if closed else '')
+    return _paths.smooth_d(pts, closed, t, short=False)
 
 
 def circ(cx, cy, r, n=None, a0=0.0):
@@ -74,25 +40,12 @@ def circ(cx, cy, r, n=None, a0=0.0):
 
 
 def ell(cx, cy, rx, ry, n=None, a0=0.0, a1=2 * math.pi):
-    n = n or max(12, int((rx + ry) / 5))
-    full = abs(a1 - a0 - 2 * math.pi) < 1e-6
-    m = n if full else n + 1
-    return [(cx + rx * math.cos(a0 + (a1 - a0) * i / n), cy + ry * math.sin(a0 + (a1 - a0) * i / n)) for i in range(m)]
-
-
-def rect(x, y, w, h):
-    return [(x, y), (x + w, y), (x + w, y + h), (x, y + h)]
+    return _points.ell(cx, cy, rx, ry, n, a0, a1, spacing=5, fewest=12)
 
 
 def arch(x, y, w, h, n=10):
     """A round-topped arch, x,y top-left of its bounding box."""
-    r = w / 2
-    pts = [(x, y + h), (x, y + r)]
-    for i in range(1, n):
-        a = math.pi + math.pi * i / n
-        pts.append((x + r + r * math.cos(a), y + r + r * math.sin(a)))
-    pts += [(x + w, y + r), (x + w, y + h)]
-    return pts
+    return _points.arch(x, y, w, h, n)
 
 
 def star4(cx, cy, r):
@@ -100,18 +53,16 @@ def star4(cx, cy, r):
     return [(cx, cy - r), (cx + k, cy - k), (cx + r, cy), (cx + k, cy + k), (cx, cy + r), (cx - k, cy + k), (cx - r, cy), (cx - k, cy - k)]
 
 
-def tr(pts, dx=0, dy=0, s=1.0, ox=0, oy=0):
-    return [(ox + (x - ox) * s + dx, oy + (y - oy) * s + dy) for x, y in pts]
-
-
-class Canvas:
+class Canvas(_Canvas):
     def __init__(self, light=(-1.5, -1.5)):
-        self.el = []
-        self.defs = {}
+        super().__init__()
         self.light = light
 
-    def raw(self, s):
-        self.el.append(s)
+    def clip(self, d):
+        # numbered by the defs so far (the paper print has always counted this way)
+        cid = 'c%d' % len(self.defs)
+        self.defs[cid] = '<clipPath id="%s"><path d="%s"/></clipPath>' % (cid, d)
+        return cid
 
     def _grad(self, color, op, kind='r'):
         gid = 'g%s%s' % (color.strip('#'), str(op).replace('.', ''))
@@ -167,49 +118,22 @@ class Canvas:
         self.el.append('<text x="%s" y="%s" font-family="DejaVu Serif, serif" font-size="%s" font-weight="%s" fill="%s" text-anchor="middle"%s>%s</text>'
                        % (f(x), f(y), f(size), weight, fill, o, s))
 
-    def group(self, fn, transform=None, op=None, clip=None):
-        """Draw fn(self) inside a <g>."""
-        attrs = ''
-        if transform:
-            attrs += ' transform="%s"' % transform
-        if op is not None:
-            attrs += ' opacity="%s"' % f(op)
-        if clip:
-            cid = 'c%d' % len(self.defs)
-            self.defs[cid] = '<clipPath id="%s"><path d="%s"/></clipPath>' % (cid, clip)
-            attrs += ' clip-path="url(#%s)"' % cid
-        self.el.append('<g%s>' % attrs)
-        fn(self)
-        self.el.append('</g>')
 
-    def svg(self, w, h, vb, comment):
-        return ('<svg xmlns="http://www.w3.org/2000/svg" width="%d" height="%d" viewBox="%s">\n<!-- %s -->\n<defs>%s</defs>\n%s\n</svg>\n'
-                % (w, h, ' '.join(f(v) for v in vb), comment, ''.join(self.defs.values()), '\n'.join(self.el)))
-
-
-OUT = None  # set by the generator: the art/bg directory
+FILES = _crops.Crops(Canvas)  # its `out` (the art/bg directory) is set by gen.py
 
 
 def write(name, w, h, vb, fn, comment, light=(-1.5, -1.5)):
-    c = Canvas(light)
-    fn(c)
-    with open('%s/%s.svg' % (OUT, name), 'w') as fh:
-        fh.write(c.svg(w, h, vb, comment))
-
-
-def box(cx, cy, w, h):
-    """viewBox of a design box (centre, size; origin bottom-left, y up) in the 750x1334 SVG space."""
-    return (cx - w / 2, 1334 - cy - h / 2, w, h)
+    FILES.write(name, w, h, vb, fn, comment, light=light)
 
 
 def world(name, fn, comment, light=(-1.5, -1.5)):
-    write(name, 750, 1334, (0, 0, 750, 1334), fn, comment, light)
+    FILES.world(name, fn, comment, light=light)
 
 
 def piece(name, cx, cy, w, h, fn, comment, light=(-1.5, -1.5)):
-    write(name, w, h, box(cx, cy, w, h), fn, comment, light)
+    FILES.piece(name, cx, cy, w, h, fn, comment, light=light)
 
 
 def closeup(name, fn, comment, light=(-1.5, -1.5)):
     """A close-up picture: 660x820 shown at x 45..705, y 200..1020 of the design space."""
-    write(name, 660, 820, (45, 314, 660, 820), fn, comment, light)
+    FILES.closeup(name, fn, comment, light=light)

@@ -1,22 +1,8 @@
-"""Composes a background and overlay pieces into one PNG for checking: preview.py OUT.png bg.svg [piece.svg cx cy w h]..."""
-import os, subprocess, sys
-out, bg = sys.argv[1], sys.argv[2]
-rest = sys.argv[3:]
-W, H = 750, 1334
-if 'closeup' in os.environ:
-    pass
-parts = ['<svg xmlns="http://www.w3.org/2000/svg" xmlns:xlink="http://www.w3.org/1999/xlink" width="750" height="1334">']
-def png(svg, w, h):
-    p = '/tmp/pv_%s.png' % os.path.basename(svg)[:-4]
-    subprocess.check_call(['rsvg-convert', '-w', str(w), '-h', str(h), svg, '-o', p])
-    return p
-bw, bh, bx, by = (660, 820, 45, 314) if os.environ.get('CLOSEUP') else (750, 1334, 0, 0)
-if os.environ.get('CLOSEUP'):
-    parts.append('<rect width="750" height="1334" fill="#2a2a2a"/>')
-parts.append('<image x="%d" y="%d" width="%d" height="%d" xlink:href="%s"/>' % (bx, by, bw, bh, png(bg, bw, bh)))
-for i in range(0, len(rest), 5):
-    s, cx, cy, w, h = rest[i], float(rest[i+1]), float(rest[i+2]), int(rest[i+3]), int(rest[i+4])
-    parts.append('<image x="%g" y="%g" width="%d" height="%d" xlink:href="%s"/>' % (cx - w/2, 1334 - cy - h/2, w, h, png(s, w, h)))
-parts.append('</svg>')
-open('/tmp/pv.svg', 'w').write('\n'.join(parts))
-subprocess.check_call(['rsvg-convert', '/tmp/pv.svg', '-o', out])
+"""preview.py OUT.png BG.svg [PIECE.svg CX CY W H]... : a background with pieces at their design boxes, for checking.
+Set CLOSEUP=1 when the background is a 660x820 close-up (shown at x 45..705, y 200..1020)."""
+import os
+import sys
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', '..', '..', '_tools'))  # artkit
+from artkit.preview import main
+
+main(sys.argv[1:])

@@ -9,6 +9,11 @@ import math
 import os
 import random
 
+from artkit import paths as _paths, points as _points, run as _run
+from artkit.crops import H, Y, box
+from artkit.document import document
+from artkit.numbers import f1 as f
+
 OUT = os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', 'bg')
 
 KEY, NIGHT, AI, DUSK = '#1B2A4A', '#14203F', '#2E4A7D', '#4F6FA8'
@@ -23,18 +28,6 @@ S_RED, S_GOLD, S_GREEN, S_BLUE, S_VIOLET = '#E8402F', '#FFD66B', '#5FBF6A', '#5B
 CHEEK = '#F2A07B'
 BRASS, BRASS_SH = '#C99A3E', '#9A7230'
 
-H = 1334
-
-
-def Y(y):
-    """Design y (up) to SVG y (down)."""
-    return H - y
-
-
-def box(cx, cy, w, h):
-    """A design box (centre, size) as an SVG rect (x, y, w, h)."""
-    return (cx - w / 2, H - cy - h / 2, w, h)
-
 
 def shade_of(hexc, k=0.78):
     r, g, b = int(hexc[1:3], 16), int(hexc[3:5], 16), int(hexc[5:7], 16)
@@ -47,30 +40,22 @@ def mix(a, b, t):
     return '#%02X%02X%02X' % (int(ra + (rb - ra) * t), int(ga + (gb - ga) * t), int(ba + (bb - ba) * t))
 
 
-def f(v):
-    return ('%.1f' % v).rstrip('0').rstrip('.')
-
-
 def pts_d(pts, close=True):
-    s = 'M' + ' L'.join('%s %s' % (f(x), f(y)) for x, y in pts)
-    return s + (' Z' if close else '')
+    return _paths.poly_d(pts, close)
 
 
 def rect_d(x, y, w, h, r=0):
     if r <= 0:
         return 'M%s %s H%s V%s H%s Z' % (f(x), f(y), f(x + w), f(y + h), f(x))
-    r = min(r, w / 2, h / 2)
-    return ('M%s %s H%s A%s %s 0 0 1 %s %s V%s A%s %s 0 0 1 %s %s H%s A%s %s 0 0 1 %s %s V%s A%s %s 0 0 1 %s %s Z'
-            % (f(x + r), f(y), f(x + w - r), f(r), f(r), f(x + w), f(y + r), f(y + h - r), f(r), f(r), f(x + w - r),
-               f(y + h), f(x + r), f(r), f(r), f(x), f(y + h - r), f(y + r), f(r), f(r), f(x + r), f(y)))
+    return _paths.arc_box_d(x, y, w, h, r)
 
 
 def circ_d(cx, cy, r):
-    return 'M%s %s A%s %s 0 1 0 %s %s A%s %s 0 1 0 %s %s Z' % (f(cx - r), f(cy), f(r), f(r), f(cx + r), f(cy), f(r), f(r), f(cx - r), f(cy))
+    return _paths.arc_ellipse_d(cx, cy, r, r)
 
 
 def ell_d(cx, cy, rx, ry):
-    return 'M%s %s A%s %s 0 1 0 %s %s A%s %s 0 1 0 %s %s Z' % (f(cx - rx), f(cy), f(rx), f(ry), f(cx + rx), f(cy), f(rx), f(ry), f(cx - rx), f(cy))
+    return _paths.arc_ellipse_d(cx, cy, rx, ry)
 
 
 def smooth_d(pts, close=True):
@@ -90,13 +75,7 @@ def smooth_d(pts, close=True):
 
 
 def star_pts(cx, cy, r, r2=None, n=5, rot=-90):
-    r2 = r * 0.45 if r2 is None else r2
-    out = []
-    for i in range(n * 2):
-        a = math.radians(rot + i * 180 / n)
-        rr = r if i % 2 == 0 else r2
-        out.append((cx + rr * math.cos(a), cy + rr * math.sin(a)))
-    return out
+    return _points.star(cx, cy, r, r2, n, rot)
 
 
 class C:
@@ -268,11 +247,8 @@ class C:
             key = 'viewclip'
             defs += '<clipPath id="%s"><path d="%s"/></clipPath>' % (key, clip)
             inner = '<g clip-path="url(#%s)">%s</g>' % (key, inner)
-        svg = ('<svg xmlns="http://www.w3.org/2000/svg" width="%d" height="%d" viewBox="%s %s %s %s">\n<!-- %s -->\n<defs>%s</defs>\n%s\n</svg>\n'
-               % (w, h, f(vx), f(vy), f(vw), f(vh), note, defs, inner))
         os.makedirs(OUT, exist_ok=True)
-        with open(os.path.join(OUT, name + '.svg'), 'w') as fh:
-            fh.write(svg)
+        _run.write(os.path.join(OUT, name + '.svg'), document(w, h, view, note, '<defs>%s</defs>' % defs, inner))
 
 
 ROOM = (0, 0, 750, 1334)

@@ -1,16 +1,8 @@
 """Writes every art/bg/*.svg of NewYear2019.  Run: python3 gen.py [module...] (from this directory)."""
-import importlib
+import os
 import sys
-
-MODS = ['room_s00', 'room_s01', 'room_s02', 'room_s03', 'room_s04', 'gate', 'closeups_hall', 'closeups_other', 'ending']
-only = sys.argv[1:]
-for name in MODS:
-    if only and name not in only:
-        continue
-    try:
-        m = importlib.import_module(name)
-    except ModuleNotFoundError as e:
-        if e.name == name:
-            continue
-        raise
-    m.gen()
+HERE = os.path.dirname(os.path.abspath(__file__))
+sys.path.insert(0, os.path.join(HERE, '..', '..', '..', '_tools'))  # the shared kit, artkit
+from artkit.run import run_modules
+run_modules(HERE, ['room_s00', 'room_s01', 'room_s02', 'room_s03', 'room_s04', 'gate', 'closeups_hall', 'closeups_other',
+                   'ending'], sys.argv[1:])

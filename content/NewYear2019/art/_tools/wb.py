@@ -9,10 +9,14 @@ drawing space, so an overlay piece cut from the same drawing lines up with its b
 Spaces: rooms use the 750x1334 SVG space (y down; design y -> 1334 - y).  Close-ups use the
 660x820 space of their scene_bg (design x -> x - 45, design y -> 1020 - y).
 """
-import hashlib
 import math
 import os
-import random
+
+from artkit import paths as _paths, points as _points, run as _run
+from artkit.document import document
+from artkit.ink import mix
+from artkit.numbers import f1 as f
+from artkit.points import bbox, rng
 
 INK, NIGHT, SLATE, SNOWSH = '#1B1B26', '#1D2A4D', '#34466E', '#B9C4D9'
 PAPER, SNOW = '#F4F1EA', '#FFFFFF'
@@ -29,22 +33,8 @@ SHADES = {CIN: CINSH, VERM: CINSH, GOLD: GOLDSH, YELLOW: GOLD, JADE: PINE, WOOD:
 OUT = os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', 'bg')
 
 
-def rng(*key):
-    return random.Random(hashlib.md5(repr(key).encode()).hexdigest())
-
-
-def mix(a, b, t):
-    a = [int(a[i:i + 2], 16) for i in (1, 3, 5)]
-    b = [int(b[i:i + 2], 16) for i in (1, 3, 5)]
-    return '#%02X%02X%02X' % tuple(round(a[i] + (b[i] - a[i]) * t) for i in range(3))
-
-
 def shade_of(c):
     return SHADES.get(c, mix(c, INK, 0.38))
-
-
-def f(v):
-    return ('%.1f' % v).rstrip('0').rstrip('.')
 
 
 # ---- shapes: (path d, bbox) -------------------------------------------------------------------
@@ -54,11 +44,6 @@ class S:
         self.d, self.bb = d, bb
 
 
-def bbox(pts):
-    xs, ys = [p[0] for p in pts], [p[1] for p in pts]
-    return (min(xs), min(ys), max(xs), max(ys))
-
-
 def poly(pts, smooth=False):
     if smooth:
         return S(smooth_d(pts), bbox(pts))
@@ -66,25 +51,13 @@ def poly(pts, smooth=False):
 
 
 def smooth_d(pts, closed=True, t=0.5):
-    n = len(pts)
-    s = 'M%s %s' % (f(pts[0][0]), f(pts[0][1]))
-    for i in (range(n) if closed else range(n - 1)):
-        p0 = pts[(i - 1) % n] if closed or i > 0 else pts[0]
-        p1, p2 = pts[i], pts[(i + 1) % n]
-        p3 = pts[(i + 2) % n] if closed or i + 2 < n else pts[-1]
-        c1 = (p1[0] + (p2[0] - p0[0]) * t / 3, p1[1] + (p2[1] - p0[1]) * t / 3)
-        c2 = (p2[0] - (p3[0] - p1[0]) * t / 3, p2[1] - (p3[1] - p1[1]) * t / 3)
-        s += ' C%s %s %s %s %s %s' % (f(c1[0]), f(c1[1]), f(c2[0]), f(c2[1]), f(p2[0]), f(p2[1]))
-    return s + (' Z' if closed else '')
+    # no straight fallback for two points: several lines of these rooms are two-point curves
+    return _paths.smooth_d(pts, closed, t, short=False)
 
 
 def rect(x, y, w, h, r=0):
     if r:
-        r = min(r, w / 2, h / 2)
-        d = ('M%s %s H%s A%s %s 0 0 1 %s %s V%s A%s %s 0 0 1 %s %s H%s A%s %s 0 0 1 %s %s V%s A%s %s 0 0 1 %s %s Z'
-             % (f(x + r), f(y), f(x + w - r), f(r), f(r), f(x + w), f(y + r), f(y + h - r), f(r), f(r), f(x + w - r),
-                f(y + h), f(x + r), f(r), f(r), f(x), f(y + h - r), f(y + r), f(r), f(r), f(x + r), f(y)))
-        return S(d, (x, y, x + w, y + h))
+        return S(_paths.arc_box_d(x, y, w, h, r), (x, y, x + w, y + h))
     return S('M%s %sH%sV%sH%sZ' % (f(x), f(y), f(x + w), f(y + h), f(x)), (x, y, x + w, y + h))
 
 
@@ -94,16 +67,11 @@ def rectc(cx, cy, w, h, r=0):
 
 def ell(cx, cy, rx, ry=None):
     ry = rx if ry is None else ry
-    d = 'M%s %s A%s %s 0 1 0 %s %s A%s %s 0 1 0 %s %s Z' % (f(cx - rx), f(cy), f(rx), f(ry), f(cx + rx), f(cy), f(rx),
-                                                          f(ry), f(cx - rx), f(cy))
-    return S(d, (cx - rx, cy - ry, cx + rx, cy + ry))
+    return S(_paths.arc_ellipse_d(cx, cy, rx, ry), (cx - rx, cy - ry, cx + rx, cy + ry))
 
 
 def circ_pts(cx, cy, rx, ry=None, n=24, a0=0.0, a1=2 * math.pi):
-    ry = rx if ry is None else ry
-    full = abs(a1 - a0 - 2 * math.pi) < 1e-6
-    m = n if full else n + 1
-    return [(cx + rx * math.cos(a0 + (a1 - a0) * i / n), cy + ry * math.sin(a0 + (a1 - a0) * i / n)) for i in range(m)]
+    return _points.ell(cx, cy, rx, ry, n, a0, a1)
 
 
 def path(d, bb):
@@ -287,15 +255,13 @@ class C:
         self.raw('</g>')
 
     def svg(self, vb, w, h):
-        return ('<svg xmlns="http://www.w3.org/2000/svg" width="%d" height="%d" viewBox="%s %s %s %s">\n<defs>%s</defs>\n%s\n</svg>\n'
-                % (w, h, f(vb[0]), f(vb[1]), f(vb[2]), f(vb[3]), '\n'.join(self.defs), '\n'.join(self.body)))
+        return document(w, h, vb, None, '<defs>%s</defs>' % '\n'.join(self.defs), '\n'.join(self.body))
 
 
 # ---- writers ------------------------------------------------------------------------------------
 
 def _write(name, text):
-    with open(os.path.join(OUT, name + '.svg'), 'w') as fh:
-        fh.write(text)
+    _run.write(os.path.join(OUT, name + '.svg'), text)
 
 
 def world(name, fn):

@@ -8,9 +8,15 @@ Every scene is drawn once in world space (the 750x1334 SVG space, y down) and a 
 viewBox). Wobbles are seeded by the shape's own points and the dot screen is anchored to the world origin,
 so an overlay cut from the same drawing in another state lines up with its background to the pixel.
 """
-import hashlib
 import math
-import random
+
+from artkit import crops as _crops, points as _points, texture as _texture
+from artkit.canvas import Canvas as _Canvas
+from artkit.crops import Y, box
+from artkit.numbers import f1 as f
+from artkit.paths import poly_d, smooth_d
+from artkit.rim import rim as _rim
+from artkit.points import area, bbox, rect, rng, rot, star, tr
 
 INK, PAPER = '#2B3340', '#F4EFE1'
 DUSK, VIOLET = '#3D4A7A', '#5C4B8A'
@@ -23,154 +29,43 @@ STEEL, STEELD = '#A9B3C4', '#6F7B91'  # metal greys (locks, the key boxes, the f
 SLIP = (-3, -2)
 
 
-def rng(*key):
-    return random.Random(hashlib.md5(repr(key).encode()).hexdigest())
-
-
-def f(v):
-    return ('%.1f' % v).rstrip('0').rstrip('.')
-
-
-def Y(y):
-    return 1334 - y
-
-
-def rect(x, y, w, h):
-    return [(x, y), (x + w, y), (x + w, y + h), (x, y + h)]
-
-
 def rrect(x, y, w, h, r=6, n=3):
-    r = min(r, w / 2, h / 2)
-    pts = []
-    for cx, cy, a0 in ((x + w - r, y + r, -90), (x + w - r, y + h - r, 0), (x + r, y + h - r, 90), (x + r, y + r, 180)):
-        for i in range(n + 1):
-            a = math.radians(a0 + 90 * i / n)
-            pts.append((cx + r * math.cos(a), cy + r * math.sin(a)))
-    return pts
+    return _points.rrect(x, y, w, h, r, n)
 
 
 def ell(cx, cy, rx, ry=None, n=None):
-    ry = rx if ry is None else ry
-    n = n or max(14, int((rx + ry) / 3))
-    return [(cx + rx * math.cos(2 * math.pi * i / n), cy + ry * math.sin(2 * math.pi * i / n)) for i in range(n)]
-
-
-def star(cx, cy, r1, r2=None, n=5, rot=-90):
-    r2 = r1 * 0.45 if r2 is None else r2
-    return [(cx + (r1 if i % 2 == 0 else r2) * math.cos(math.radians(rot + i * 180 / n)),
-             cy + (r1 if i % 2 == 0 else r2) * math.sin(math.radians(rot + i * 180 / n))) for i in range(2 * n)]
+    return _points.ell(cx, cy, rx, ry, n, spacing=3)
 
 
 def gear(cx, cy, r, teeth=10, depth=None):
-    depth = r * 0.18 if depth is None else depth
-    pts = []
-    for i in range(teeth * 4):
-        a = 2 * math.pi * i / (teeth * 4)
-        rr = r if (i % 4) in (1, 2) else r - depth
-        pts.append((cx + rr * math.cos(a), cy + rr * math.sin(a)))
-    return pts
-
-
-def tr(pts, dx=0, dy=0, s=1.0, ox=0, oy=0):
-    return [(ox + (x - ox) * s + dx, oy + (y - oy) * s + dy) for x, y in pts]
-
-
-def rot(pts, cx, cy, deg):
-    a = math.radians(deg)
-    c, s = math.cos(a), math.sin(a)
-    return [(cx + (x - cx) * c - (y - cy) * s, cy + (x - cx) * s + (y - cy) * c) for x, y in pts]
-
-
-def bbox(pts):
-    xs = [p[0] for p in pts]
-    ys = [p[1] for p in pts]
-    return min(xs), min(ys), max(xs), max(ys)
+    return _points.gear(cx, cy, r, teeth, depth)
 
 
 def wobble(pts, amp=1.0, step=36, closed=True):
-    r = rng('w', [(round(x, 1), round(y, 1)) for x, y in pts], amp)
-    out = []
-    n = len(pts)
-    for i in range(n if closed else n - 1):
-        x0, y0 = pts[i]
-        x1, y1 = pts[(i + 1) % n]
-        L = math.hypot(x1 - x0, y1 - y0) or 1
-        k = max(1, int(L / step))
-        nx, ny = -(y1 - y0) / L, (x1 - x0) / L
-        for j in range(k):
-            t = j / k
-            d = 0 if j == 0 else r.uniform(-amp, amp)
-            out.append((x0 + (x1 - x0) * t + nx * d, y0 + (y1 - y0) * t + ny * d))
-    if not closed:
-        out.append(pts[-1])
-    return out
+    # this print's wobble has always been seeded by the points and amp alone
+    return _points.wobble(pts, amp, step, closed, seed=('w', _points.traced(pts), amp))
 
 
-def poly_d(pts, closed=True):
-    s = 'M' + ' L'.join('%s %s' % (f(x), f(y)) for x, y in pts)
-    return s + (' Z' if closed else '')
-
-
-def smooth_d(pts, closed=True, t=0.5):
-    n = len(pts)
-    if n < 3:
-        return poly_d(pts, closed)
-    s = 'M%s %s' % (f(pts[0][0]), f(pts[0][1]))
-    for i in (range(n) if closed else range(n - 1)):
-        p0 = pts[(i - 1) % n] if closed or i > 0 else pts[0]
-        p1, p2 = pts[i], pts[(i + 1) % n]
-        p3 = pts[(i + 2) % n] if closed or i + 2 < n else pts[-1]
-        c1 = (p1[0] + (p2[0] - p0[0]) * t / 3, p1[1] + (p2[1] - p0[1]) * t / 3)
-        c2 = (p2[0] - (p3[0] - p1[0]) * t / 3, p2[1] - (p3[1] - p1[1]) * t / 3)
-        s += ' C%s %s %s %s %s %s' % (f(c1[0]), f(c1[1]), f(c2[0]), f(c2[1]), f(p2[0]), f(p2[1]))
-    return s + (' Z' if closed else '')
-
-
-def area(pts):
-    return sum(pts[i][0] * pts[(i + 1) % len(pts)][1] - pts[(i + 1) % len(pts)][0] * pts[i][1] for i in range(len(pts))) / 2
-
-
-class Canvas:
-    def __init__(self):
-        self.el = []
-        self.defs = {}
-        self.n = 0
-        self.light = (-1, -1)    # where the light comes from (indoors: the windows at the upper left)
-        self.rimc = APRICOT
-
-    def raw(self, s):
-        self.el.append(s)
-
-    def uid(self, p):
-        self.n += 1
-        return '%s%d' % (p, self.n)
+class Canvas(_Canvas):
+    def __init__(self, outdoor=False):
+        super().__init__()
+        # where the light comes from: indoors the windows at the upper left, outdoors the sunset at the right
+        self.light = (1, -1) if outdoor else (-1, -1)
+        self.rimc = LAMP if outdoor else APRICOT
 
     def dots(self, op=0.35, color=INK):
         pid = 'dt%s%s' % (color.strip('#'), f(op * 100))
         if pid not in self.defs:
-            self.defs[pid] = ('<pattern id="%s" patternUnits="userSpaceOnUse" width="6" height="6">'
-                              '<circle cx="3" cy="3" r="1.3" fill="%s" fill-opacity="%s"/></pattern>' % (pid, color, f(op)))
+            self.defs[pid] = _texture.dot_pattern(pid, 6, 1.3, color, op)
         return 'url(#%s)' % pid
-
-    def clip(self, d):
-        cid = self.uid('c')
-        self.defs[cid] = '<clipPath id="%s"><path d="%s"/></clipPath>' % (cid, d)
-        return cid
 
     def _side(self, pts, shading):
         if isinstance(shading, list):
             return shading
         side, k = shading
-        x0, y0, x1, y1 = bbox(pts)
-        x0, y0, x1, y1 = x0 - 4, y0 - 4, x1 + 4, y1 + 4
-        W, H = x1 - x0, y1 - y0
         if side == 'auto':
             side = 'r' if self.light[0] < 0 else 'l'
-        return {'r': lambda: rect(x1 - W * k, y0, W * k, H), 'l': lambda: rect(x0, y0, W * k, H),
-                'b': lambda: rect(x0, y1 - H * k, W, H * k), 't': lambda: rect(x0, y0, W, H * k),
-                'rb': lambda: [(x1, y1 - H * k * 2), (x1, y1), (x1 - W * k * 2, y1)],
-                'lb': lambda: [(x0, y1 - H * k * 2), (x0, y1), (x0 + W * k * 2, y1)],
-                'all': lambda: rect(x0, y0, W, H)}[side]()
+        return _points.side(pts, side, k)
 
     def shape(self, pts, fill, shade=None, line=3.0, smooth=False, wob=1.0, rim=False, cast=None, op=None,
               lc=INK, dots_op=0.35, glint=None, slip=True):
@@ -203,20 +98,7 @@ class Canvas:
         return d
 
     def _rim(self, w):
-        sgn = 1 if area(w) > 0 else -1
-        lx, ly = self.light
-        L = math.hypot(lx, ly)
-        segs = []
-        n = len(w)
-        for i in range(n):
-            (x0, y0), (x1, y1) = w[i], w[(i + 1) % n]
-            dl = math.hypot(x1 - x0, y1 - y0) or 1
-            nx, ny = (y1 - y0) / dl * sgn, -(x1 - x0) / dl * sgn  # outward normal
-            if (nx * lx + ny * ly) / L > 0.35:
-                segs.append('M%s %s L%s %s' % (f(x0), f(y0), f(x1), f(y1)))
-        if not segs:
-            return ''
-        return '<path d="%s" fill="none" stroke="%s" stroke-width="8" stroke-linecap="round"/>' % (' '.join(segs), self.rimc)
+        return _rim(w, self.light, self.rimc)
 
     def flat(self, pts, fill, op=None, smooth=False, wob=0, slip=True):
         w = wobble(pts, wob) if wob else pts
@@ -241,11 +123,7 @@ class Canvas:
                        'stroke-linejoin="round"%s%s/>' % (d, color, f(w), cap, o, da))
 
     def glow(self, cx, cy, rx, ry, color=LAMP, op=0.7):
-        gid = 'g%s%s' % (color.strip('#'), f(op * 100))
-        if gid not in self.defs:
-            self.defs[gid] = ('<radialGradient id="%s"><stop offset="0" stop-color="%s" stop-opacity="%s"/>'
-                              '<stop offset="1" stop-color="%s" stop-opacity="0"/></radialGradient>' % (gid, color, f(op), color))
-        self.el.append('<ellipse cx="%s" cy="%s" rx="%s" ry="%s" fill="url(#%s)"/>' % (f(cx), f(cy), f(rx), f(ry), gid))
+        super().glow(cx, cy, rx, ry, color, op)
 
     def text(self, x, y, s, size, fill=INK, weight='bold', anchor='middle', op=None, family='DejaVu Sans', rotate=None):
         """Digits, symbols and the puzzle's letters only: no words in the pictures."""
@@ -254,51 +132,24 @@ class Canvas:
         self.el.append('<text x="%s" y="%s" font-family="%s" font-size="%s" font-weight="%s" fill="%s" '
                        'text-anchor="%s"%s%s>%s</text>' % (f(x), f(y), family, f(size), weight, fill, anchor, o, t, s))
 
-    def group(self, fn, transform=None, op=None, clip=None):
-        a = ''
-        if transform:
-            a += ' transform="%s"' % transform
-        if op is not None:
-            a += ' opacity="%s"' % f(op)
-        if clip:
-            a += ' clip-path="url(#%s)"' % self.clip(clip)
-        self.el.append('<g%s>' % a)
-        fn(self)
-        self.el.append('</g>')
-
     def fillrect(self, x, y, w, h, fill):
         self.el.append('<rect x="%s" y="%s" width="%s" height="%s" fill="%s"/>' % (f(x), f(y), f(w), f(h), fill))
 
-    def svg(self, w, h, vb, comment):
-        return ('<svg xmlns="http://www.w3.org/2000/svg" width="%d" height="%d" viewBox="%s">\n<!-- %s -->\n<defs>%s</defs>\n%s\n</svg>\n'
-                % (w, h, ' '.join(f(v) for v in vb), comment, ''.join(self.defs.values()), '\n'.join(self.el)))
 
-
-OUT = None  # the art/bg directory, set by gen.py
+FILES = _crops.Crops(Canvas)  # its `out` (the art/bg directory) is set by gen.py
 
 
 def write(name, w, h, vb, fn, comment, outdoor=False):
-    c = Canvas()
-    if outdoor:
-        c.light, c.rimc = (1, -1), LAMP
-    fn(c)
-    with open('%s/%s.svg' % (OUT, name), 'w') as fh:
-        fh.write(c.svg(w, h, vb, comment))
-
-
-def box(cx, cy, w, h):
-    """A design box (centre, size; origin bottom-left, y up) as a viewBox of the world space."""
-    return (cx - w / 2, 1334 - cy - h / 2, w, h)
+    FILES.write(name, w, h, vb, fn, comment, outdoor=outdoor)
 
 
 def room(name, fn, comment, outdoor=False):
-    write(name, 750, 1334, (0, 0, 750, 1334), fn, comment, outdoor)
+    FILES.world(name, fn, comment, outdoor=outdoor)
 
 
 def piece(name, cx, cy, w, h, fn, comment, outdoor=False, size=None):
     """A crop of a room drawing at a design box; `size` when the file's pixel size differs from the box."""
-    W, H = size or (w, h)
-    write(name, W, H, box(cx, cy, w, h), fn, comment, outdoor)
+    FILES.piece(name, cx, cy, w, h, fn, comment, size=size, outdoor=outdoor)
 
 
 # the close-up card: x 45..705, y 200..1020 of the design space = SVG x 45..705, y 314..1134
@@ -332,4 +183,4 @@ def card(c, body, frame=True):
 
 
 def alone(name, w, h, fn, comment):
-    write(name, w, h, (0, 0, w, h), fn, comment)
+    FILES.alone(name, w, h, fn, comment)

@@ -3,11 +3,12 @@
     python3 gen.py              # everything
     python3 gen.py minigames    # one module: minigames, items, locks, hints
 """
-import importlib
+import os
 import sys
 
-MODULES = ['minigames', 'items', 'locks', 'hints']
+HERE = os.path.dirname(os.path.abspath(__file__))
+sys.path.insert(0, os.path.join(HERE, '..', '..', '..', '..', '_tools'))  # the shared kit, artkit
+from artkit.run import run_modules
 
 if __name__ == '__main__':
-    for name in (sys.argv[1:] or MODULES):
-        importlib.import_module(name).run()
+    run_modules(HERE, ['minigames', 'items', 'locks', 'hints'], sys.argv[1:], entry='run')

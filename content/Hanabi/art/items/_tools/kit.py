@@ -8,6 +8,10 @@ line reads the same on screen at both sizes.
 import math
 import os
 
+from artkit import paths as _paths, points as _points, run as _run
+from artkit.ink import mix
+from artkit.numbers import formatter
+
 HERE = os.path.dirname(os.path.abspath(__file__))
 ART = os.path.normpath(os.path.join(HERE, '..', '..'))
 
@@ -48,56 +52,28 @@ SHADES = {WASHI: PAPER_SHADE, TATAMI: TATAMI_SHADE, WOOD: DARK_WOOD, BRASS: BRAS
           MOON: '#E4DCC8', SILVER: '#8E96A3'}
 
 
-def _rgb(h):
-    h = h.lstrip('#')
-    return [int(h[i:i + 2], 16) for i in (0, 2, 4)]
-
-
-def mix(a, b, t):
-    ca, cb = _rgb(a), _rgb(b)
-    return '#%02X%02X%02X' % tuple(round(x + (y - x) * t) for x, y in zip(ca, cb))
-
-
 def shade_of(fill):
     return SHADES.get(fill.upper() if fill.startswith('#') else fill, mix(fill, INK, 0.3))
 
 
 # ---- path helpers (SVG space, y down) ----------------------------------------------------------------
 
-def f(v):
-    s = ('%.2f' % v).rstrip('0').rstrip('.')
-    return '0' if s == '-0' else s
-
-
-def circle(cx, cy, r):
-    return 'M%s %sa%s %s 0 1 0 %s 0a%s %s 0 1 0 %s 0Z' % (f(cx - r), f(cy), f(r), f(r), f(2 * r), f(r), f(r), f(-2 * r))
-
-
-def ellipse(cx, cy, rx, ry):
-    return 'M%s %sa%s %s 0 1 0 %s 0a%s %s 0 1 0 %s 0Z' % (f(cx - rx), f(cy), f(rx), f(ry), f(2 * rx), f(rx), f(ry), f(-2 * rx))
+f = formatter(2, plain_zero=True)
+_PATHS = _paths.PathData(f, 'Z')
+circle, ellipse = _PATHS.circ, _PATHS.ell
 
 
 def rrect(x, y, w, h, r=0):
-    r = min(r, w / 2, h / 2)
-    if r <= 0:
-        return 'M%s %sh%sv%sh%sZ' % (f(x), f(y), f(w), f(h), f(-w))
-    return ('M%s %sh%sa%s %s 0 0 1 %s %sv%sa%s %s 0 0 1 %s %sh%sa%s %s 0 0 1 %s %sv%sa%s %s 0 0 1 %s %sZ'
-            % (f(x + r), f(y), f(w - 2 * r), f(r), f(r), f(r), f(r), f(h - 2 * r), f(r), f(r), f(-r), f(r),
-               f(-(w - 2 * r)), f(r), f(r), f(-r), f(-r), f(-(h - 2 * r)), f(r), f(r), f(r), f(-r)))
+    # clamped before the test, so a box too thin for its corners is drawn square
+    return _paths.box_d(x, y, w, h, min(r, w / 2, h / 2), f)
 
 
 def poly(pts, closed=True):
-    s = 'M' + ' L'.join('%s %s' % (f(x), f(y)) for x, y in pts)
-    return s + ('Z' if closed else '')
+    return _PATHS.poly(pts, closed)
 
 
 def star_pts(cx, cy, ro, ri, n=5, rot=-90):
-    pts = []
-    for i in range(2 * n):
-        a = math.radians(rot + i * 180 / n)
-        r = ro if i % 2 == 0 else ri
-        pts.append((cx + r * math.cos(a), cy + r * math.sin(a)))
-    return pts
+    return _points.star(cx, cy, ro, ri, n, rot)
 
 
 def hexagon(cx, cy, r):
@@ -185,8 +161,7 @@ class Pen:
 
 def write(path, text):
     os.makedirs(os.path.dirname(path), exist_ok=True)
-    with open(path, 'w') as fh:
-        fh.write(text)
+    _run.write(path, text)
 
 
 def rim_filter(fid, radius):

@@ -9,6 +9,11 @@ the 64 px bar picture, the 400 px preview and the small copies on the answer car
 import math
 import random
 
+from artkit import ids as _ids, paths as _paths
+from artkit.document import document
+from artkit.numbers import f2 as f
+from artkit.points import rot as rot_pts, star
+
 PAPER = '#FFF4E4'
 GRAIN = '#E9D8C0'
 PSHADE = '#D9C3A5'
@@ -41,50 +46,15 @@ SHADE = {
 SLIPPED = {CORAL, BLUSH}
 
 
-def f(v):
-    return ('%.2f' % v).rstrip('0').rstrip('.')
+# ---------------------------------------------------------------- path data
 
-
-# ---------------------------------------------------------------- plain path data
-
-def circ(cx, cy, r):
-    return 'M%s %sa%s %s 0 1 0 %s 0a%s %s 0 1 0 %s 0Z' % (f(cx - r), f(cy), f(r), f(r), f(2 * r), f(r), f(r), f(-2 * r))
-
-
-def ell(cx, cy, rx, ry):
-    return 'M%s %sa%s %s 0 1 0 %s 0a%s %s 0 1 0 %s 0Z' % (f(cx - rx), f(cy), f(rx), f(ry), f(2 * rx), f(rx), f(ry), f(-2 * rx))
-
-
-def rect(x, y, w, h, r=0):
-    if r <= 0:
-        return 'M%s %sh%sv%sh%sZ' % (f(x), f(y), f(w), f(h), f(-w))
-    r = min(r, w / 2, h / 2)
-    return ('M%s %sh%sa%s %s 0 0 1 %s %sv%sa%s %s 0 0 1 %s %sh%sa%s %s 0 0 1 %s %sv%sa%s %s 0 0 1 %s %sZ' %
-            (f(x + r), f(y), f(w - 2 * r), f(r), f(r), f(r), f(r), f(h - 2 * r), f(r), f(r), f(-r), f(r),
-             f(-(w - 2 * r)), f(r), f(r), f(-r), f(-r), f(-(h - 2 * r)), f(r), f(r), f(r), f(-r)))
-
-
-def poly(pts, close=True):
-    s = 'M' + ' L'.join('%s %s' % (f(x), f(y)) for x, y in pts)
-    return s + ('Z' if close else '')
+circ, ell, rect, poly = _paths.ITEMS.circ, _paths.ITEMS.ell, _paths.ITEMS.rect, _paths.ITEMS.poly
 
 
 def smooth(pts, close=True, k=1.0):
     """A curve through the points (Catmull-Rom as cubic Beziers)."""
-    n = len(pts)
-    if n < 3:
-        return poly(pts, close)
-    out = ['M%s %s' % (f(pts[0][0]), f(pts[0][1]))]
-    rng = range(n) if close else range(n - 1)
-    for i in rng:
-        p0 = pts[(i - 1) % n] if (close or i > 0) else pts[0]
-        p1 = pts[i]
-        p2 = pts[(i + 1) % n]
-        p3 = pts[(i + 2) % n] if (close or i + 2 < n) else pts[-1]
-        c1 = (p1[0] + (p2[0] - p0[0]) * k / 6, p1[1] + (p2[1] - p0[1]) * k / 6)
-        c2 = (p2[0] - (p3[0] - p1[0]) * k / 6, p2[1] - (p3[1] - p1[1]) * k / 6)
-        out.append('C%s %s %s %s %s %s' % (f(c1[0]), f(c1[1]), f(c2[0]), f(c2[1]), f(p2[0]), f(p2[1])))
-    return ' '.join(out) + ('Z' if close else '')
+    # k is this print's tension scale: k = 1 is the shared curve's t = 0.5
+    return _paths.smooth_d(pts, close, k / 2, f, 'Z')
 
 
 def heart(cx, cy, w, h):
@@ -100,33 +70,17 @@ def heart(cx, cy, w, h):
         f(X(1)), f(Y(.62)), f(X(.62)), f(Y(.86)), f(X(.5)), f(Y(1))))
 
 
-def star(cx, cy, r1, r2, n=5, rot=-90):
-    pts = []
-    for i in range(2 * n):
-        a = math.radians(rot + i * 180 / n)
-        r = r1 if i % 2 == 0 else r2
-        pts.append((cx + r * math.cos(a), cy + r * math.sin(a)))
-    return pts
-
-
-def rot_pts(pts, cx, cy, deg):
-    a = math.radians(deg)
-    c, s = math.cos(a), math.sin(a)
-    return [(cx + (x - cx) * c - (y - cy) * s, cy + (x - cx) * s + (y - cy) * c) for x, y in pts]
-
-
-_IDS = [0]
+_IDS = _ids.Ids()
 
 
 def reset_ids():
     """Each picture numbers its clip paths and patterns from 1, so a file does not depend on what was
     written before it."""
-    _IDS[0] = 0
+    _IDS.reset()
 
 
 def uid(p='k'):
-    _IDS[0] += 1
-    return '%s%d' % (p, _IDS[0])
+    return _IDS(p)
 
 
 class Pen:
@@ -291,5 +245,4 @@ class Pen:
 
 
 def svg(w, h, body, comment, defs=''):
-    return ('<svg xmlns="http://www.w3.org/2000/svg" width="%d" height="%d" viewBox="0 0 %d %d">\n'
-            '  <!-- %s -->\n%s\n%s\n</svg>\n' % (w, h, w, h, comment, defs, body))
+    return document(w, h, None, comment, defs, body, indent='  ')

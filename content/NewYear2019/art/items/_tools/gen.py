@@ -1,21 +1,17 @@
-"""Writes NewYear2019's item, lock and figure pictures (art/items/) and answer pictures (art/hint_images/).
-
-    python3 gen.py            # rewrite everything
-    python3 gen.py items      # only art/items/
-    python3 gen.py hints      # only art/hint_images/
-"""
+"""Writes NewYear2019's item, lock and figure pictures (art/items/) and answer pictures (art/hint_images/),
+when run from here as python3 gen.py, or only one part of them: python3 gen.py items (or hints)."""
 import math
 import os
 import sys
 
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', '..', '..', '..', '_tools'))  # artkit
+from artkit.run import item_folders, run_parts, write_all, write_items
 from kit import *
 import objects
 import locks
 import hints
 
-HERE = os.path.dirname(os.path.abspath(__file__))
-ITEMS = os.path.normpath(os.path.join(HERE, '..'))
-HINTS = os.path.normpath(os.path.join(HERE, '..', '..', 'hint_images'))
+ITEMS, HINTS = item_folders(__file__)
 
 # What each item is, for the comment line of its files.
 ABOUT = {
@@ -74,23 +70,15 @@ def item_preview(name):
     return svg(pw, ph, out, 'preview %s_p.png: %s (also its pick-up picture)' % (name, ABOUT[name]), defs)
 
 
-def write(path, text):
-    with open(path, 'w') as fh:
-        fh.write(text)
+def items():
+    reset_ids()
+    write_items(ITEMS, objects.OBJECTS, item_bar, item_preview, more=locks.pictures)
 
 
-def main(which):
-    if which in ('all', 'items'):
-        for name in objects.OBJECTS:
-            write(os.path.join(ITEMS, name + '_i.svg'), item_bar(name))
-            write(os.path.join(ITEMS, name + '_p.svg'), item_preview(name))
-        for fname, text in locks.pictures():
-            write(os.path.join(ITEMS, fname), text)
-    if which in ('all', 'hints'):
-        os.makedirs(HINTS, exist_ok=True)
-        for n, text in hints.pictures():
-            write(os.path.join(HINTS, 'a_h%d.svg' % n), text)
+def answers():
+    reset_ids()
+    write_all(HINTS, (('a_h%d.svg' % n, text) for n, text in hints.pictures()))
 
 
 if __name__ == '__main__':
-    main(sys.argv[1] if len(sys.argv) > 1 else 'all')
+    run_parts({'items': items, 'hints': answers}, sys.argv[1:])

@@ -8,6 +8,10 @@ the small copies in the answer pictures with the same printed look.
 """
 import math
 
+from artkit import ids as _ids, paths as _paths, points as _points
+from artkit.document import document
+from artkit.numbers import f2 as f
+
 INK = '#1B1B26'
 PAPER = '#F4F1EA'
 NIGHT = '#1D2A4D'
@@ -45,60 +49,22 @@ def shade_of(c):
 
 # ---- path helpers (all shapes are path data, so one string serves fill, clip and keyline) ----
 
-def f(v):
-    return ('%.2f' % v).rstrip('0').rstrip('.')
-
-
-def circ(cx, cy, r):
-    return 'M%s %sa%s %s 0 1 0 %s 0a%s %s 0 1 0 %s 0Z' % (f(cx - r), f(cy), f(r), f(r), f(2 * r), f(r), f(r), f(-2 * r))
-
-
-def ell(cx, cy, rx, ry):
-    return 'M%s %sa%s %s 0 1 0 %s 0a%s %s 0 1 0 %s 0Z' % (f(cx - rx), f(cy), f(rx), f(ry), f(2 * rx), f(rx), f(ry), f(-2 * rx))
-
-
-def rect(x, y, w, h, r=0):
-    if r <= 0:
-        return 'M%s %sh%sv%sh%sZ' % (f(x), f(y), f(w), f(h), f(-w))
-    r = min(r, w / 2, h / 2)
-    return ('M%s %sh%sa%s %s 0 0 1 %s %sv%sa%s %s 0 0 1 %s %sh%sa%s %s 0 0 1 %s %sv%sa%s %s 0 0 1 %s %sZ' %
-            (f(x + r), f(y), f(w - 2 * r), f(r), f(r), f(r), f(r), f(h - 2 * r), f(r), f(r), f(-r), f(r),
-             f(-(w - 2 * r)), f(r), f(r), f(-r), f(-r), f(-(h - 2 * r)), f(r), f(r), f(r), f(-r)))
-
-
-def poly(pts, close=True):
-    s = 'M' + ' L'.join('%s %s' % (f(x), f(y)) for x, y in pts)
-    return s + ('Z' if close else '')
+circ, ell, rect, poly = _paths.ITEMS.circ, _paths.ITEMS.ell, _paths.ITEMS.rect, _paths.ITEMS.poly
 
 
 def smooth(pts, close=True, k=0.5):
     """A closed (or open) curve through the points (Catmull-Rom turned into cubic Beziers)."""
-    n = len(pts)
-    if n < 3:
-        return poly(pts, close)
-    out = ['M%s %s' % (f(pts[0][0]), f(pts[0][1]))]
-    rng = range(n) if close else range(n - 1)
-    for i in rng:
-        p0 = pts[(i - 1) % n] if (close or i > 0) else pts[0]
-        p1 = pts[i]
-        p2 = pts[(i + 1) % n]
-        p3 = pts[(i + 2) % n] if (close or i + 2 < n) else pts[-1]
-        c1 = (p1[0] + (p2[0] - p0[0]) * k / 3, p1[1] + (p2[1] - p0[1]) * k / 3)
-        c2 = (p2[0] - (p3[0] - p1[0]) * k / 3, p2[1] - (p3[1] - p1[1]) * k / 3)
-        out.append('C%s %s %s %s %s %s' % (f(c1[0]), f(c1[1]), f(c2[0]), f(c2[1]), f(p2[0]), f(p2[1])))
-    return ' '.join(out) + ('Z' if close else '')
+    return _paths.smooth_d(pts, close, k, f, 'Z')
 
 
 def star(cx, cy, r1, r2, n, rot=-90):
-    pts = []
-    for i in range(2 * n):
-        a = math.radians(rot + i * 180 / n)
-        r = r1 if i % 2 == 0 else r2
-        pts.append((cx + r * math.cos(a), cy + r * math.sin(a)))
-    return poly(pts)
+    return poly(_points.star(cx, cy, r1, r2, n, rot))
 
 
-_COUNTER = [0]
+_IDS = _ids.Ids()
+# each part of a run (the items, the answer pictures) numbers its clip paths and glows from 1, so
+# `gen.py hints` and a whole `gen.py` write the same files
+reset_ids = _IDS.reset
 
 
 class Pen:
@@ -121,8 +87,7 @@ class Pen:
         return px / self.s
 
     def uid(self, p='c'):
-        _COUNTER[0] += 1
-        return '%s%d' % (p, _COUNTER[0])
+        return _IDS(p)
 
     def keyline(self, d, w='M', color=INK, cap='round'):
         lw = self.u(self.lw[w]) if isinstance(w, str) else self.u(w)
@@ -197,5 +162,4 @@ class Pen:
 
 
 def svg(w, h, body, comment, defs=''):
-    return ('<svg xmlns="http://www.w3.org/2000/svg" width="%d" height="%d" viewBox="0 0 %d %d">\n'
-            '  <!-- %s -->\n%s\n%s\n</svg>\n' % (w, h, w, h, comment, defs, body))
+    return document(w, h, None, comment, defs, body, indent='  ')

@@ -1,21 +1,17 @@
-"""Writes School2019's item and lock pictures (art/items/) and answer cards (art/hint_images/).
-
-    python3 gen.py            # rewrite everything
-    python3 gen.py items      # only art/items/
-    python3 gen.py hints      # only art/hint_images/
-"""
+"""Writes School2019's item and lock pictures (art/items/) and answer cards (art/hint_images/),
+when run from here as python3 gen.py, or only one part of them: python3 gen.py items (or hints)."""
 import math
 import os
 import sys
 
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', '..', '..', '..', '_tools'))  # artkit
+from artkit.run import item_folders, run_parts, write_all, write_items
 from kit import *
 import objects
 import locks
 import hints
 
-HERE = os.path.dirname(os.path.abspath(__file__))
-ITEMS = os.path.normpath(os.path.join(HERE, '..'))
-HINTS = os.path.normpath(os.path.join(HERE, '..', '..', 'hint_images'))
+ITEMS, HINTS = item_folders(__file__)
 
 # the school sticker of the bar pictures: a 3 px paper margin and a 1 px ink line around the drawing
 STICKER = ('<filter id="sticker" filterUnits="userSpaceOnUse" x="0" y="0" width="64" height="64">'
@@ -88,24 +84,7 @@ def item_preview(name):
     return a.svg('preview %s_p.png: %s' % (name, objects.ABOUT[name]))
 
 
-def write(path, text):
-    with open(path, 'w') as fh:
-        fh.write(text)
-
-
-def main(which):
-    if which in ('all', 'items'):
-        for name in objects.OBJECTS:
-            write(os.path.join(ITEMS, name + '_i.svg'), item_bar(name))
-            if name not in objects.POP:
-                write(os.path.join(ITEMS, name + '_p.svg'), item_preview(name))
-        for fname, text in locks.pictures():
-            write(os.path.join(ITEMS, fname), text)
-    if which in ('all', 'hints'):
-        os.makedirs(HINTS, exist_ok=True)
-        for fname, text in hints.pictures():
-            write(os.path.join(HINTS, fname), text)
-
-
 if __name__ == '__main__':
-    main(sys.argv[1] if len(sys.argv) > 1 else 'all')
+    previews = [n for n in objects.OBJECTS if n not in objects.POP]
+    run_parts({'items': lambda: write_items(ITEMS, objects.OBJECTS, item_bar, item_preview, previews, more=locks.pictures),
+               'hints': lambda: write_all(HINTS, hints.pictures())}, sys.argv[1:])

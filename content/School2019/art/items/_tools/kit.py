@@ -7,9 +7,14 @@ transformed in Python, so line widths, the slip and the dot screen stay output p
 printed 50 px tall in the bar, 300 px in its preview or 60 px on an answer card.
 """
 import contextlib
-import hashlib
 import math
-import random
+
+from artkit import paths as _paths, points as _points, texture as _texture
+from artkit.canvas import Canvas as _Canvas
+from artkit.document import document
+from artkit.numbers import f2 as f
+from artkit.rim import rim as _rim
+from artkit.points import area, bbox, rect, rng, rot, star
 
 INK, PAPER = '#2B3340', '#F4EFE1'
 DUSK, VIOLET = '#3D4A7A', '#5C4B8A'
@@ -23,28 +28,10 @@ RULE, MARGIN = '#9DB4D8', '#D96C6C'
 BLUE = '#4F86C6'   # the relay team's blue, the staff key's tag (a brighter dusk blue)
 
 
-def f(v):
-    return ('%.2f' % v).rstrip('0').rstrip('.')
-
-
-def rng(*key):
-    return random.Random(hashlib.md5(repr(key).encode()).hexdigest())
-
-
 # ---------------------------------------------------------------- point lists (local units, y down)
 
-def rect(x, y, w, h):
-    return [(x, y), (x + w, y), (x + w, y + h), (x, y + h)]
-
-
 def rrect(x, y, w, h, r=6, n=3):
-    r = min(r, w / 2, h / 2)
-    pts = []
-    for cx, cy, a0 in ((x + w - r, y + r, -90), (x + w - r, y + h - r, 0), (x + r, y + h - r, 90), (x + r, y + r, 180)):
-        for i in range(n + 1):
-            a = math.radians(a0 + 90 * i / n)
-            pts.append((cx + r * math.cos(a), cy + r * math.sin(a)))
-    return pts
+    return _points.rrect(x, y, w, h, r, n)
 
 
 def ell(cx, cy, rx, ry=None, n=28, a0=0):
@@ -57,90 +44,34 @@ def arc(cx, cy, r, a0, a1, n=16, ry=None):
     return [(cx + r * math.cos(math.radians(a0 + (a1 - a0) * i / n)), cy + ry * math.sin(math.radians(a0 + (a1 - a0) * i / n))) for i in range(n + 1)]
 
 
-def star(cx, cy, r1, r2=None, n=5, rot=-90):
-    r2 = r1 * 0.45 if r2 is None else r2
-    return [(cx + (r1 if i % 2 == 0 else r2) * math.cos(math.radians(rot + i * 180 / n)),
-             cy + (r1 if i % 2 == 0 else r2) * math.sin(math.radians(rot + i * 180 / n))) for i in range(2 * n)]
-
-
 def gear(cx, cy, r, teeth=10, depth=None):
-    depth = r * 0.2 if depth is None else depth
-    pts = []
-    for i in range(teeth * 4):
-        a = 2 * math.pi * i / (teeth * 4)
-        rr = r if (i % 4) in (1, 2) else r - depth
-        pts.append((cx + rr * math.cos(a), cy + rr * math.sin(a)))
-    return pts
-
-
-def rot(pts, cx, cy, deg):
-    a = math.radians(deg)
-    c, s = math.cos(a), math.sin(a)
-    return [(cx + (x - cx) * c - (y - cy) * s, cy + (x - cx) * s + (y - cy) * c) for x, y in pts]
+    return _points.gear(cx, cy, r, teeth, r * 0.2 if depth is None else depth)
 
 
 def move(pts, dx, dy):
     return [(x + dx, y + dy) for x, y in pts]
 
 
-def bbox(pts):
-    xs = [p[0] for p in pts]
-    ys = [p[1] for p in pts]
-    return min(xs), min(ys), max(xs), max(ys)
-
-
-def area(pts):
-    return sum(pts[i][0] * pts[(i + 1) % len(pts)][1] - pts[(i + 1) % len(pts)][0] * pts[i][1] for i in range(len(pts))) / 2
-
-
 def wobble(pts, amp=0.8, step=36, closed=True):
-    r = rng('w', [(round(x, 1), round(y, 1)) for x, y in pts[:6]], len(pts))
-    out = []
-    n = len(pts)
-    for i in range(n if closed else n - 1):
-        x0, y0 = pts[i]
-        x1, y1 = pts[(i + 1) % n]
-        L = math.hypot(x1 - x0, y1 - y0) or 1
-        k = max(1, int(L / step))
-        nx, ny = -(y1 - y0) / L, (x1 - x0) / L
-        for j in range(k):
-            t = j / k
-            d = 0 if j == 0 else r.uniform(-amp, amp)
-            out.append((x0 + (x1 - x0) * t + nx * d, y0 + (y1 - y0) * t + ny * d))
-    if not closed:
-        out.append(pts[-1])
-    return out
+    # this print's wobble has always been seeded by the first six points and the count of points
+    return _points.wobble(pts, amp, step, closed, seed=('w', _points.traced(pts[:6]), len(pts)))
 
 
 def poly_d(pts, closed=True):
-    s = 'M' + ' L'.join('%s %s' % (f(x), f(y)) for x, y in pts)
-    return s + (' Z' if closed else '')
+    return _paths.poly_d(pts, closed, f)
 
 
 def smooth_d(pts, closed=True, t=0.5):
-    n = len(pts)
-    if n < 3:
-        return poly_d(pts, closed)
-    s = 'M%s %s' % (f(pts[0][0]), f(pts[0][1]))
-    for i in (range(n) if closed else range(n - 1)):
-        p0 = pts[(i - 1) % n] if closed or i > 0 else pts[0]
-        p1, p2 = pts[i], pts[(i + 1) % n]
-        p3 = pts[(i + 2) % n] if closed or i + 2 < n else pts[-1]
-        c1 = (p1[0] + (p2[0] - p0[0]) * t / 3, p1[1] + (p2[1] - p0[1]) * t / 3)
-        c2 = (p2[0] - (p3[0] - p1[0]) * t / 3, p2[1] - (p3[1] - p1[1]) * t / 3)
-        s += ' C%s %s %s %s %s %s' % (f(c1[0]), f(c1[1]), f(c2[0]), f(c2[1]), f(p2[0]), f(p2[1]))
-    return s + (' Z' if closed else '')
+    return _paths.smooth_d(pts, closed, t, f)
 
 
-class Art:
+class Art(_Canvas):
     """One picture. `small` is the 64 px bar print (thinner detail lines). Shapes are given in local units
     and mapped through the current placement (`at`)."""
 
     def __init__(self, w, h, small=False, dots_op=0.25, light=(-1, -1), rimc=APRICOT):
+        super().__init__()
         self.w, self.h = w, h
-        self.el = []
-        self.defs = {}
-        self.n = 0
         self.small = small
         self.dots_op = dots_op
         self.light = light
@@ -185,26 +116,12 @@ class Art:
         return math.degrees(math.atan2(B, A))
 
     # ---- defs
-    def uid(self, p):
-        self.n += 1
-        return '%s%d' % (p, self.n)
-
     def dots(self, op=None, color=INK, r=1.3, g=6):
         op = self.dots_op if op is None else op
         pid = 'dt%s%s%s' % (color.strip('#'), f(op * 100).replace('.', '_'), f(r * 10).replace('.', '_'))
         if pid not in self.defs:
-            self.defs[pid] = ('<pattern id="%s" patternUnits="userSpaceOnUse" width="%s" height="%s">'
-                              '<circle cx="%s" cy="%s" r="%s" fill="%s" fill-opacity="%s"/></pattern>'
-                              % (pid, f(g), f(g), f(g / 2), f(g / 2), f(r), color, f(op)))
+            self.defs[pid] = _texture.dot_pattern(pid, g, r, color, op, f=f)
         return 'url(#%s)' % pid
-
-    def clip(self, d):
-        cid = self.uid('c')
-        self.defs[cid] = '<clipPath id="%s"><path d="%s"/></clipPath>' % (cid, d)
-        return cid
-
-    def raw(self, s):
-        self.el.append(s)
 
     # ---- printing
     def _shade_area(self, w, shading):
@@ -254,20 +171,7 @@ class Art:
         return d
 
     def _rim(self, w):
-        sgn = 1 if area(w) > 0 else -1
-        lx, ly = self.light
-        L = math.hypot(lx, ly)
-        segs = []
-        n = len(w)
-        for i in range(n):
-            (x0, y0), (x1, y1) = w[i], w[(i + 1) % n]
-            dl = math.hypot(x1 - x0, y1 - y0) or 1
-            nx, ny = (y1 - y0) / dl * sgn, -(x1 - x0) / dl * sgn
-            if (nx * lx + ny * ly) / L > 0.35:
-                segs.append('M%s %s L%s %s' % (f(x0), f(y0), f(x1), f(y1)))
-        if not segs:
-            return ''
-        return '<path d="%s" fill="none" stroke="%s" stroke-width="8" stroke-linecap="round"/>' % (' '.join(segs), self.rimc)
+        return _rim(w, self.light, self.rimc, f)
 
     def flat(self, pts, fill, op=None, smooth=False, slip=True):
         w = self.P(pts)
@@ -322,9 +226,8 @@ class Art:
         self.el.append('</g>')
 
     def svg(self, comment, extra_defs=''):
-        return ('<svg xmlns="http://www.w3.org/2000/svg" width="%d" height="%d" viewBox="0 0 %d %d">\n<!-- %s -->\n'
-                '<defs>%s%s</defs>\n%s\n</svg>\n' % (self.w, self.h, self.w, self.h, comment, extra_defs,
-                                                     ''.join(self.defs.values()), '\n'.join(self.el)))
+        return document(self.w, self.h, None, comment, '<defs>%s%s</defs>' % (extra_defs, ''.join(self.defs.values())),
+                        '\n'.join(self.el))
 
 
 def arrow(a, pts, color=RED, w=5, head=13, smooth=True):

@@ -1,20 +1,16 @@
-"""Writes Summer's item and lock pictures (art/items/) and answer cards (art/hint_images/).
-
-    python3 gen.py            # rewrite everything
-    python3 gen.py items      # only art/items/
-    python3 gen.py hints      # only art/hint_images/
-"""
+"""Writes Summer's item and lock pictures (art/items/) and answer cards (art/hint_images/),
+when run from here as python3 gen.py, or only one part of them: python3 gen.py items (or hints)."""
 import os
 import sys
 
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', '..', '..', '..', '_tools'))  # artkit
+from artkit.run import item_folders, run_parts, write_all, write_items
 from kit import *
 import objects
 import locks
 import hints
 
-HERE = os.path.dirname(os.path.abspath(__file__))
-ITEMS = os.path.normpath(os.path.join(HERE, '..'))
-HINTS = os.path.normpath(os.path.join(HERE, '..', '..', 'hint_images'))
+ITEMS, HINTS = item_folders(__file__)
 
 ABOUT = {
     's00_p01_whatbox': "Grandma's puzzle box: driftwood, a lid of four picture tiles, a drawer with a tiny keyhole",
@@ -69,23 +65,6 @@ def item_preview(name):
     return svg(400, 400, out, 'preview %s_p.png: %s, the sticker on a sun disc' % (name, ABOUT[name]), ''.join(defs))
 
 
-def write(path, text):
-    with open(path, 'w') as fh:
-        fh.write(text)
-
-
-def main(which):
-    if which in ('all', 'items'):
-        for name in objects.OBJECTS:
-            write(os.path.join(ITEMS, name + '_i.svg'), item_bar(name))
-            write(os.path.join(ITEMS, name + '_p.svg'), item_preview(name))
-        for fname, text in locks.pictures():
-            write(os.path.join(ITEMS, fname), text)
-    if which in ('all', 'hints'):
-        os.makedirs(HINTS, exist_ok=True)
-        for fname, text in hints.pictures():
-            write(os.path.join(HINTS, fname), text)
-
-
 if __name__ == '__main__':
-    main(sys.argv[1] if len(sys.argv) > 1 else 'all')
+    run_parts({'items': lambda: write_items(ITEMS, objects.OBJECTS, item_bar, item_preview, more=locks.pictures),
+               'hints': lambda: write_all(HINTS, hints.pictures())}, sys.argv[1:])
