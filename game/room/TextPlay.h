@@ -25,4 +25,8 @@ public:
 private:
     std::string str_;
     double progress_ = 0;
+    // What this typewriter last wrote. A text that no longer matches was set by someone else (a tap
+    // clears the tip to make way), and typing on would bring the old tip back over it.
+    std::string written_;
+    bool overruled_ = false;
 };

@@ -97,6 +97,25 @@ TEST_F(TipsTest, NewTipReplacesOneStillTypingAndHidesASecondAfterItEnds) {
     EXPECT_EQ(line(), "Hi.");
 }
 
+// A tap clears the tip line to make way; the tip that was still typing must not write itself back.
+TEST_F(TipsTest, ClearedTipStaysEmptyUntilItsHide) {
+    MainScene* s = startWithTips();
+    s->showTips("twenty");
+    frames(1);
+    advance(0.5);
+    ASSERT_EQ(line(), "abcde");
+    s->getTipsText()->setString("");
+    advance(1.4);
+    EXPECT_EQ(line(), "");
+    EXPECT_TRUE(boxShown());
+    advance(1.1);
+    EXPECT_FALSE(boxShown()) << "the hide still comes a second after the typing would have ended";
+    s->showTips("short");
+    frames(1);
+    advance(0.3);
+    EXPECT_EQ(line(), "Hi.") << "the next tip types as usual";
+}
+
 TEST_F(TipsTest, EmptyTipHidesTheBoxASecondLater) {
     MainScene* s = startWithTips();
     s->showTips("empty");
