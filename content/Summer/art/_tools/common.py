@@ -232,9 +232,20 @@ def sticker(c, x, y, r):
     c.shape(ell(x, y, r), PAPER, line=2.5, wob=0, gap=False)
     c.flat(ell(x, y, r * 0.88), SUN3)
     k = r / 60
-    gull(c, x - r * 0.55, y + 2 * k, 0.5 * k * 1.2, flying=True)
-    shell(c, x, y, r * 0.22, CORAL, line=1.6)
-    wave_sym(c, x + r * 0.55, y, r * 0.22, SEA)
+    sticker_gull(c, x - r * 0.6, y + 2 * k, r * 0.62)
+    shell(c, x - r * 0.02, y, r * 0.27, CORAL, line=1.8)
+    wave_sym(c, x + r * 0.57, y, r * 0.27, SEA)
+
+
+def sticker_gull(c, x, y, w):
+    """The sticker's gull in flight, outlined as the shed padlock's hint prints it: a plain white gull
+    vanishes on the cream sticker (w its wingspan)."""
+    k = w / 104
+    P = lambda px, py: (x + px * k, y + py * k)
+    wing = [P(-50, -5), P(-20, -30), P(0, -4), P(22, -32), P(52, -6), P(20, 2), P(0, 8), P(-22, 2)]
+    c.shape(wing, PAPER, line=max(1.4, 3.2 * k), smooth=True, wob=0, gap=False)
+    for side in (-1, 1):
+        c.flat([P(side * 52, -5), P(side * 40, -17), P(side * 35, -6)], MARINE, smooth=True)
 
 
 def net(c, cx, cy, rx, ry):
