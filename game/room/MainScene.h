@@ -114,6 +114,9 @@ public:
     virtual void setCurrentAnswer(const std::string& v) { currentAnswer_ = v; }
     virtual const std::string& getTempPWD() const { return tempPWD_; }
     virtual void setTempPWD(const std::string& v) { tempPWD_ = v; }
+    // The code a lock's next tap goes on from: the entered code while it is the lock in use, else what
+    // its own inputs show (another lock used since left its own digits in the entered code).
+    std::string enteredCodeOf(eng::Widget* lockPanel) const;
     virtual bool getItemPoping() const { return itemPoping_; }
     virtual void setItemPoping(bool v) { itemPoping_ = v; }
     virtual eng::TableView* getTableView() const { return tableView_; }

@@ -218,22 +218,21 @@ void MainScene::setUpCodeLock(eng::Widget* panel, eng::Node* root, const std::st
     }
 }
 
-// Without this, the room's keypad would go on from the digits of a close-up's lock opened over it (or of
-// the wheel board) until the player left the room.
-void MainScene::takeEnteredCode(const LockContext& lock) {
-    if (lockInUse_ == lock.panel) return;
-    lockInUse_ = lock.panel;
+namespace {
+
+// What a lock's inputs show, as its entered code.
+std::string shownCode(eng::Widget* panel, LockKind kind, char first) {
     std::string code;
     std::vector<eng::Node*> tiles;
-    const auto& kids = lock.panel->getChildren();
+    const auto& kids = panel->getChildren();
     for (std::size_t k = 0; k < kids.size(); ++k) {
         eng::Node* input = kids[k];
-        if (input->getName() == "code_btn_confirm" || !accepts(lock.kind, input)) continue;
-        switch (lock.kind) {
+        if (input->getName() == "code_btn_confirm" || !accepts(kind, input)) continue;
+        switch (kind) {
             case LockKind::Num:
             case LockKind::Char: {
                 const std::string shown = static_cast<eng::Text*>(input)->getString();
-                code += shown.empty() ? lock.first : shown[0];
+                code += shown.empty() ? first : shown[0];
                 break;
             }
             case LockKind::Img:
@@ -250,7 +249,25 @@ void MainScene::takeEnteredCode(const LockContext& lock) {
         const int tag = t->getTag();
         if (tag >= 0 && static_cast<std::size_t>(tag) < code.size()) code.replace(tag, 1, hexDigit(t->getUserInt()));
     }
-    setTempPWD(code);
+    return code;
+}
+
+}  // namespace
+
+// Without this, the room's keypad would go on from the digits of a close-up's lock opened over it (or of
+// the wheel board) until the player left the room.
+void MainScene::takeEnteredCode(const LockContext& lock) {
+    if (lockInUse_ == lock.panel) return;
+    lockInUse_ = lock.panel;
+    setTempPWD(shownCode(lock.panel, lock.kind, lock.first));
+}
+
+std::string MainScene::enteredCodeOf(eng::Widget* lockPanel) const {
+    if (!lockPanel || lockInUse_ == lockPanel) return tempPWD_;
+    eng::Retained<JSONNode> script(JSONNode::parse(lockPanel->getCustomData()));
+    JSONNode* type = script ? script->objectForKey("pwdtype", false) : nullptr;
+    const LockKind kind = kindOf(type ? type->as_string() : "num");
+    return shownCode(lockPanel, kind, kind == LockKind::Char ? 'A' : '0');
 }
 
 void MainScene::onLockInput(const LockContext& lock, std::size_t k, eng::Widget* input, const std::string& picturesText,

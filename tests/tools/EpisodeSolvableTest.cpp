@@ -15,9 +15,7 @@
 
 namespace {
 
-// Not yet Hanabi: its search does not reach the ending within the default budget (its walkthrough test
-// shows that the episode can be finished).
-const char* const kSolvedByDefault[] = {"Testbed", "Sleepy2019", "Halloween", "NewYear2019", "LoveStory", "Summer"};
+const char* const kSolvedByDefault[] = {"Testbed", "Sleepy2019", "Halloween", "NewYear2019", "LoveStory", "Summer", "Hanabi", "School2019"};
 
 std::vector<std::string> solvableEpisodes() {
     std::vector<std::string> out;

@@ -67,6 +67,8 @@ struct Move {
 };
 
 constexpr int kRepeats = 12;
+// How long a tap of such a widget may keep something running that it started before the tap is judged.
+constexpr double kRunOnSeconds = 3;
 
 struct StateRecord {
     Capture capture;
@@ -234,11 +236,21 @@ private:
         if (move.repeat) {
             const std::string key = keyOf(session_.capture());
             const std::set<std::string> tappable = tappables();
+            auto changed = [&] { return !session_.episode() || keyOf(session_.capture()) != key || tappables() != tappable; };
+            bool endless = false;  // the tap started something that did not end within kRunOnSeconds
             for (int i = 0; i < kRepeats; ++i) {
+                const std::size_t running = eng::Stage::instance().actions().size();
                 session_.run(commands.front());
                 move.commands.push_back(commands.front());
                 settle(move, treesBefore);
-                if (!session_.episode() || keyOf(session_.capture()) != key || tappables() != tappable) break;
+                if (changed()) break;
+                // The handler may have started what changes the game only when it ends (the last line of a
+                // dialogue fades its panel out, then the scene changes) while the room does not count as
+                // animating: the next tap would land inside it and the tap would look useless.
+                if (!endless) {
+                    endless = !runOn(move, running);
+                    if (changed()) break;
+                }
             }
             keepSeedWhenAMiniGameOpened();
             return;
@@ -272,13 +284,25 @@ private:
         return out;
     }
 
+    void wait(Move& move, double seconds) {
+        char buf[32];
+        std::snprintf(buf, sizeof buf, "wait %.2g", seconds);
+        session_.run(buf);
+        move.commands.push_back(buf);
+    }
+
+    // Lets the game run on, half a second at a time, until no more actions run than `before` (what ran
+    // before the tap), for at most kRunOnSeconds; false when they were still running then.
+    bool runOn(Move& move, std::size_t before) {
+        for (double waited = 0; eng::Stage::instance().actions().size() > before; waited += 0.5) {
+            if (waited >= kRunOnSeconds || !session_.episode()) return false;
+            wait(move, 0.5);
+        }
+        return true;
+    }
+
     void settle(Move& move, const Opened& treesBefore) {
-        auto wait = [&](double seconds) {
-            char buf[32];
-            std::snprintf(buf, sizeof buf, "wait %.2g", seconds);
-            session_.run(buf);
-            move.commands.push_back(buf);
-        };
+        auto wait = [&](double seconds) { this->wait(move, seconds); };
         MainScene* m = session_.episode();
         if (!m) return;
         const double extra = openingSeconds(*m, treesBefore);
@@ -767,9 +791,13 @@ private:
             std::optional<Capture> after = make(states_[id].capture, move, moves);
             current_ = -1;
             if (!after) continue;
+            const std::size_t known = states_.size();
             const int to = addState(std::move(*after), id, move, states_[id].depth + 1);
             if (to != id) edges_[id].push_back(to);
-            if (to == static_cast<int>(states_.size()) - 1) current_ = to;  // the game now stands in the new state
+            // The game now stands in the new state. A known state's capture may differ from the game in
+            // what the key leaves out (another item selected that the bar can switch to), and the moves
+            // from there are worked out from that capture, so it is restored first.
+            if (states_.size() > known) current_ = to;
         }
     }
 

@@ -109,7 +109,7 @@ std::optional<std::vector<std::string>> playCodeLock(MainScene& scene, eng::Node
             inputs.push_back(accepts(kind, c) ? c : nullptr);
         }
     }
-    const std::string entered = scene.getTempPWD();
+    const std::string entered = scene.enteredCodeOf(panel);
     std::vector<std::string> taps;
     auto tapTimes = [&](eng::Node* n, int times) {
         for (int i = 0; i < times; ++i) taps.push_back(tapCommand(n));

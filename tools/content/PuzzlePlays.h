@@ -24,8 +24,8 @@ class Node;
 
 namespace tools {
 
-// The taps that open the first "code_panel" under `root` (the tree opened last, whose lock holds the
-// entered code), each followed by the waits the lock needs.
+// The taps that open the first "code_panel" under `root`, from the code its next tap goes on from (what
+// its inputs show when another lock was used since), each followed by the waits the lock needs.
 std::optional<std::vector<std::string>> playCodeLock(MainScene& scene, eng::Node* root);
 
 // The taps that solve the mini-game open in `root` under `name`. `note` says why there is none when the

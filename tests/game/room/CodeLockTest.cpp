@@ -205,16 +205,17 @@ TEST_F(CodeLockTest, RoomLockAfterACloseUpsLockGoesOnFromItsOwnInputs) {
         const char* script;
         std::vector<SceneNode> inputs;
         std::vector<std::string> taps;
+        const char* shown;  // the code the room's lock goes on from
         const char* saved;  // what the room's lock leaves for a later visit
     };
     const Case cases[] = {
         {"digits", R"({"password":["12"],"params":["room lock"]})",
          {text("r0", "?").areaSize(80, 80).pos(60, 100), text("r1", "?").areaSize(80, 80).pos(160, 100)},
-         {"r0", "r1", "r1"}, R"({"lock":"300","s00":"12"})"},
+         {"r0", "r1", "r1"}, "00", R"({"lock":"300","s00":"12"})"},
         {"sequence", R"({"password":["10"],"pwdtype":"seq","params":["room lock"]})",
-         {button("r0").pos(60, 100), button("r1").pos(160, 100)}, {"r1", "r0"}, R"({"lock":"300"})"},
+         {button("r0").pos(60, 100), button("r1").pos(160, 100)}, {"r1", "r0"}, "", R"({"lock":"300"})"},
         {"tiles", R"({"password":["10"],"pwdtype":"replace","params":["room lock"]})",
-         {button("r0").pos(60, 100), button("r1").pos(160, 100)}, {"r0", "r1"}, R"({"lock":"300"})"},
+         {button("r0").pos(60, 100), button("r1").pos(160, 100)}, {"r0", "r1"}, "01", R"({"lock":"300"})"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -231,6 +232,10 @@ TEST_F(CodeLockTest, RoomLockAfterACloseUpsLockGoesOnFromItsOwnInputs) {
         ASSERT_EQ(s->getTempPWD(), "300");
         s->topmostScene().first->removeFromParent();
         frames(2);
+        // what the content solver works a lock's taps out from
+        auto* roomPanel = dynamic_cast<eng::Widget*>(s->topmostScene().first->findByName("code_panel"));
+        ASSERT_NE(roomPanel, nullptr);
+        EXPECT_EQ(s->enteredCodeOf(roomPanel), c.shown);
 
         for (const auto& name : c.taps) tap(name);
         advance(0.6);
