@@ -175,7 +175,7 @@ def s00_p05(padlock=True, open_=False):
         c.glow(520, S(880), 220, GOLD, 0.4)
         c.flat(rect_d(120, S(960), 510, 420), '#DCE6F0', 0.4)
         c.flat(rect_d(120, S(960), 510, 420), c.pat('fish', '#FFFFFF'), 0.4)
-        for (x, y, a) in ((220, 880, 20), (470, 830, -15), (330, 700, 10)):
+        for (x, y, a) in ((220, 880, 20), (470, 830, -15), (240, 630, 10)):
             goldfish(c, x, S(y), 1.4, '#F7FAFF', a, 2)
         c.shape(rect_d(120, S(960), 510, 420), 'none', 4)
         c.line([(375, S(960)), (375, S(540))], WOOD, 8)
