@@ -9,6 +9,7 @@ import os
 import sys
 
 from kit import *
+import kit
 import objects
 import locks
 import hints
@@ -87,6 +88,9 @@ def main(which):
         for fname, text in locks.pictures():
             write(os.path.join(ITEMS, fname), text)
     if which in ('all', 'hints'):
+        # the answer pictures number their clip ids from 1 whatever ran before, so that rewriting
+        # everything writes the same files as rewriting only them
+        kit._COUNTER[0] = 0
         os.makedirs(HINTS, exist_ok=True)
         for n, text in hints.pictures():
             write(os.path.join(HINTS, 'a_h%d.svg' % n), text)
