@@ -175,7 +175,7 @@ def s00_p05(padlock=True, open_=False):
         c.glow(520, S(880), 220, GOLD, 0.4)
         c.flat(rect_d(120, S(960), 510, 420), '#DCE6F0', 0.4)
         c.flat(rect_d(120, S(960), 510, 420), c.pat('fish', '#FFFFFF'), 0.4)
-        for (x, y, a) in ((220, 880, 20), (470, 830, -15), (330, 700, 10)):
+        for (x, y, a) in ((220, 880, 20), (470, 830, -15), (240, 630, 10)):
             goldfish(c, x, S(y), 1.4, '#F7FAFF', a, 2)
         c.shape(rect_d(120, S(960), 510, 420), 'none', 4)
         c.line([(375, S(960)), (375, S(540))], WOOD, 8)
@@ -189,18 +189,29 @@ def s00_p05(padlock=True, open_=False):
             c.circ(x, S(760), 44, BRASS, 3, shade=(circ_d(x + 16, S(760) + 16, 40), BRASS_SH))
             c.poly(star_pts(x, S(760) + 2, 34), col, 3, shade=(pts_d([(x, S(760)), (x + 40, S(760)), (x + 40, S(720)), (x, S(720))]), shade_of(col, 0.85)))
             c.flat(circ_d(x - 8, S(760) - 10, 5), MOON, 0.6)
-        # the hasp under the padlock
-        c.rect(330, S(560), 90, 40, IRON, 4, r=6)
-        c.rect(355, S(400), 40, 40, IRON, 4, r=6)
+        # the hasp: a hinged iron strap whose slot is shut over the staple's ring, where the padlock
+        # hangs (the room draws the same lock: an iron strap, a brass padlock)
+        c.rect(344, S(602), 62, 18, IRON, 3, r=7)
+        c.rect(352, S(586), 46, 80, IRON, 4, r=8, shade=(rect_d(384, S(586), 14, 80), shade_of(IRON)))
+        for y in (570, 546):
+            c.circ(368, S(y), 4, STONE_L, 2)
+        c.rect(363, S(520), 24, 9, NIGHT, 2, r=3)
+        ring = circ_d(375, S(498), 15)
+        c.shape(ring, 'none', 11, stroke=KEY)
+        c.shape(ring, 'none', 6, stroke=IRON)
         if padlock:
-            c.shape(smooth_d([(340, S(500)), (340, S(550)), (375, S(566)), (410, S(550)), (410, S(500))], False), 'none', 10, stroke=IRON)
-            c.shape(smooth_d([(340, S(500)), (340, S(550)), (375, S(566)), (410, S(550)), (410, S(500))], False), 'none', 3, stroke=KEY)
-            c.rect(315, S(505), 120, 110, LACQ, 4, r=16, sh=(-6, 6), shade=(rect_d(400, S(505), 40, 120), '#000000'))
-            c.circ(375, S(460), 12, BRASS, 2.5)
-            c.rect(370, S(455), 10, 24, BRASS, 0)
-            c.line([(328, S(490)), (422, S(490))], IRON, 3)
-        else:
-            c.line([(340, S(500)), (340, S(530))], IRON, 6)
+            # the shackle hangs through the ring: in front of its lower half, behind its upper one
+            shackle = smooth_d([(353, S(452)), (353, S(486)), (375, S(503)), (397, S(486)), (397, S(452))], False)
+            c.shape(shackle, 'none', 14, stroke=KEY)
+            c.shape(shackle, 'none', 8, stroke=STONE_L)
+            top = 'M%s %s A15 15 0 0 1 %s %s' % (f(362), f(S(506)), f(388), f(S(506)))
+            c.shape(top, 'none', 11, stroke=KEY)
+            c.shape(top, 'none', 6, stroke=IRON)
+            c.rect(319, S(468), 112, 72, BRASS, 4, r=14, sh=(-6, 6), shade=(rect_d(404, S(468), 27, 72), BRASS_SH))
+            c.line([(331, S(458)), (419, S(458))], BRASS_SH, 3)
+            c.circ(375, S(438), 9, KEY, 2)
+            c.poly([(371, S(436)), (379, S(436)), (382, S(414)), (368, S(414))], KEY, 2)
+            c.flat(circ_d(338, S(456), 4), MOON, 0.6)
     return finish(c)
 
 

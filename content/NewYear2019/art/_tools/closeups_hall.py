@@ -208,12 +208,13 @@ def screen_cu(c):
 
 
 def screen_panel(c, animal, sel):
-    """A panel button (130x260): black lacquer, a gold-outlined roundel of the animal."""
+    """A panel button (130x260): black lacquer, a gold-outlined paper roundel of the animal, like the
+    ceiling ring's (on a dark roundel the animals' ink legs, manes and eyes would vanish)."""
     c.blk(rect(3, 3, 124, 254, 4), mix(INK, NIGHT, 0.25), lw=3, shade=0, paper=False)
     c.blk(rect(10, 10, 110, 240, 3), '#15151F', lw=1.4, shade=0, paper=False)
     cloud(c, 65, 40, 9, GOLDSH, 1.4)
     c.blk(ell(65, 120, 48), GOLD, lw=3, shade=0.0)
-    c.blk(ell(65, 120, 40), mix(INK, NIGHT, 0.3), lw=2, shade=0, paper=False)
+    c.blk(ell(65, 120, 40), PAPER, lw=2, shade=0)
     animal_relief(c, 65, 122, 64, animal, col=GOLD, lw=1.8)
     for k in range(3):
         plum(c, 36 + k * 29, 200 + (k % 2) * 14, 7, CIN)

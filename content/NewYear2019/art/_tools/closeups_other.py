@@ -94,27 +94,74 @@ def padlock_wall(c):
         c.blk(rect(x - 18, 52, 36, 146, 6), mix(GOLD, WOOD, 0.5), lw=3, shade=0)
         for k in range(5):
             c.line([(x - 16, 66 + k * 28), (x + 16, 78 + k * 28)], WOODSH, 2)
-    for w in range(4):
-        x0 = 196 + w * 72
-        for k in range(8):
-            t = k / 7
-            x, y = x0 + t * 34, 56 + t * 140
-            link = ell(x, y, 16, 11) if k % 2 == 0 else ell(x, y, 8, 15)
-            c.blk(link, '#5A5A6A', lw=3, shade=0.4, shcol='#2A2A36')
-            if k % 2 == 0:
-                c.fill(ell(x, y, 8, 4), '#1E1E28')
-    c.blk(ell(330, 250, 16, 10), '#4A4A58', lw=3, shade=0.35, shcol='#2A2A36')
-    c.blk(ell(330, 222, 7, 15), '#4A4A58', lw=3, shade=0.35, shcol='#2A2A36')
-    c.blk(ell(330, 200, 14, 8), '#4A4A58', lw=3, shade=0.35, shcol='#2A2A36')
+    for x0 in (196, 256, 316):
+        chain_run(c, (x0, 64), (x0 + 40, 186), 7)
+    # its end hangs towards the padlock (the open lock lets it drop from here)
+    chain_run(c, (354, 206), (350, 229), 2, face=False)
+    floor_ring(c)
+
+
+CHAIN, CHAIN_DARK, CHAIN_SH, CHAIN_HOLE = '#5A5A6A', '#4A4A58', '#2A2A36', '#1E1E28'
+
+
+def rell(cx, cy, rx, ry, ang):
+    ca, sa = math.cos(ang), math.sin(ang)
+    return poly([(cx + rx * math.cos(t) * ca - ry * math.sin(t) * sa, cy + rx * math.cos(t) * sa + ry * math.sin(t) * ca)
+                 for t in (k * math.pi / 12 for k in range(24))], smooth=True)
+
+
+def chain_link(c, x, y, ang, face):
+    """One link along the direction ang: seen flat (a ring with its hole) or edge-on (a bar)."""
+    if face:
+        c.blk(rell(x, y, 15, 9, ang), CHAIN, lw=3, shade=0.4, shcol=CHAIN_SH)
+        c.fill(rell(x, y, 8, 3.5, ang), CHAIN_HOLE)
+    else:
+        c.blk(rell(x, y, 14, 4.5, ang), CHAIN_DARK, lw=3, shade=0.35, shcol=CHAIN_SH)
+
+
+def chain_run(c, p0, p1, n, face=True):
+    """n links from p0 to p1, flat and edge-on by turns, the first one flat when face."""
+    ang = math.atan2(p1[1] - p0[1], p1[0] - p0[0])
+    for k in range(n):
+        t = k / (n - 1) if n > 1 else 0
+        chain_link(c, p0[0] + (p1[0] - p0[0]) * t, p0[1] + (p1[1] - p0[1]) * t, ang, (k % 2 == 0) == face)
+
+
+def chain_curve(c, pts, face=True):
+    """Links along a polyline of link centres, each turned along its stretch."""
+    for k, (x, y) in enumerate(pts):
+        a, b = pts[max(k - 1, 0)], pts[min(k + 1, len(pts) - 1)]
+        chain_link(c, x, y, math.atan2(b[1] - a[1], b[0] - a[0]), (k % 2 == 0) == face)
+
+
+RING = (372, 730)
+
+
+def floor_ring(c):
+    # the iron ring in the floor that the chain is locked to, as in the room
+    x, y = RING
+    c.blk(ell(x, y + 12, 40, 12), CHAIN_SH, lw=3, shade=0)
+    c.line(circ_pts(x, y - 6, 17, 19, n=24) + [(x + 17, y - 6)], INK, 10)
+    c.line(circ_pts(x, y - 6, 17, 19, n=24) + [(x + 17, y - 6)], CHAIN_DARK, 5)
+
+
+SHACKLE_Y = 256  # the middle of the shackle's top bar
 
 
 def padlock_closed(c):
     x, y = cu(375, 600)
-    # the shackle through the chain's last link
+    # the chain from the floor ring goes up behind the lock into the shackle
+    chain_run(c, (372, 262), (372, 712), 20, face=False)
+    # the shackle through the chain's last links
     sh = [(x - 56, y - 120), (x - 56, y - 150), (x - 40, y - 164), (x + 40, y - 164), (x + 56, y - 150), (x + 56, y - 120)]
+    chain_link(c, 346, 252, math.pi / 2, True)
     c.line(sh, INK, 28)
     c.line(sh, BRONZEL, 18)
     c.line([(x - 46, y - 150), (x - 30, y - 158)], PAPER, 3, op=0.7)
+    # the hanging link's lower loop passes in front of the bar
+    c.raw('<g clip-path="url(#%s)">' % c.clip(rect(300, SHACKLE_Y + 2, 100, 20)))
+    chain_link(c, 346, 252, math.pi / 2, True)
+    c.raw('</g>')
     c.soft(rectc(x + 10, y + 14, 260, 270, 30), INK, 0.5, 12)
     c.blk(rectc(x, y, 260, 270, 30), GOLD, lw=5, shade=0.28, shcol=GOLDSH)
     c.raw('<rect x="%d" y="%d" width="236" height="246" rx="24" fill="none" stroke="%s" stroke-width="2" opacity="0.7"/>' % (x - 118, y - 123, GOLDSH))
@@ -129,6 +176,8 @@ def padlock_closed(c):
           GOLD, lw=2.4, shade=0)
     c.fill(ell(bx, by + 26, 5), INK)
     c.line([(bx - 6, by - 26), (bx, by - 32), (bx + 6, by - 26)], INK, 2.4)
+    # a cloud between the bell and the wheels, clear of both
+    cloud(c, x, y - 28, 10, GOLDSH, 1.6)
     # three number wheels
     wx, wy = cu(375, 540)
     c.blk(rectc(wx, wy, 250, 110, 10), GOLDSH, lw=4, shade=0)
@@ -136,31 +185,29 @@ def padlock_closed(c):
         c.blk(rectc(wx - 80 + i * 80, wy, 64, 90, 8), INK, lw=3, shade=0, paper=False)
         for k in (-1, 1):
             c.line([(wx - 108 + i * 80, wy + k * 30), (wx - 52 + i * 80, wy + k * 30)], SLATE, 2, op=0.6)
-    cloud(c, x, y + 106, 10, GOLDSH, 1.6)
 
 
 def padlock_open(c):
-    # the whole patch redrawn: wall and log as they are, the lock sprung, the chain slack on the floor
+    # the whole patch redrawn: wall and log as they are, the lock sprung on the floor, the chain fallen
     padlock_wall(c)
-    x, y = cu(375, 560)
-    for k in range(14):
-        t = k / 13
-        cx = 160 + t * 340
-        cy = 652 + math.sin(t * 6) * 6
-        if k % 2:
-            c.blk(ell(cx, cy, 10, 6), '#4A4A58', lw=2.4, shade=0)
-        else:
-            c.blk(ell(cx, cy, 7, 10), '#4A4A58', lw=2.4, shade=0)
-    c.soft(rectc(x + 30, y + 150, 200, 40, 20), INK, 0.45, 8)
-    c.raw('<g transform="rotate(-18 %d %d) translate(0 -30)">' % (x, y + 120))
-    c.line([(x - 60, y + 60), (x - 60, y - 10), (x - 34, y - 36), (x + 34, y - 36), (x + 60, y - 10), (x + 60, y + 10)], INK, 26)
-    c.line([(x - 60, y + 60), (x - 60, y - 10), (x - 34, y - 36), (x + 34, y - 36), (x + 60, y - 10), (x + 60, y + 10)], BRONZEL, 17)
-    c.blk(rectc(x, y + 130, 220, 170, 24), GOLD, lw=5, shade=0.28, shcol=GOLDSH)
-    c.blk(rectc(x, y + 130, 160, 60, 8), GOLDSH, lw=3, shade=0)
+    # the end from the log drops straight down and piles up on the floor
+    chain_curve(c, [(350, 252), (349, 275), (348, 298), (347, 321), (346, 344), (345, 367), (344, 390), (343, 413), (342, 436),
+                    (341, 459), (340, 482), (339, 505), (338, 528), (337, 551), (336, 574), (335, 597), (334, 620), (335, 643),
+                    (342, 664), (360, 677), (382, 683), (404, 688), (426, 695), (446, 704)])
+    # the end from the floor ring lies slack beside it
+    chain_curve(c, [(372, 706), (354, 716), (334, 726), (312, 734), (290, 740)], face=False)
+    x, y = 226, 664
+    c.soft(rectc(x + 10, y + 46, 200, 36, 18), INK, 0.45, 8)
+    c.raw('<g transform="rotate(-14 %d %d)">' % (x, y))
+    c.line([(x - 50, y - 40), (x - 50, y - 110), (x - 28, y - 132), (x + 28, y - 132), (x + 50, y - 110), (x + 50, y - 92)], INK, 24)
+    c.line([(x - 50, y - 40), (x - 50, y - 110), (x - 28, y - 132), (x + 28, y - 132), (x + 50, y - 110), (x + 50, y - 92)], BRONZEL, 15)
+    c.blk(rectc(x, y, 180, 140, 22), GOLD, lw=5, shade=0.28, shcol=GOLDSH)
+    c.blk(rectc(x, y, 140, 56, 8), GOLDSH, lw=3, shade=0)
     for i in range(3):
-        c.blk(rectc(x - 50 + i * 50, y + 130, 40, 50, 6), INK, lw=2, shade=0, paper=False)
-    glyphs_c(c, '108', x, y + 130, 30, GOLD, w=18, sw=4.5, gap=32)
+        c.blk(rectc(x - 42 + i * 42, y, 34, 44, 6), INK, lw=2, shade=0, paper=False)
+    glyphs_c(c, '108', x, y, 26, GOLD, w=16, sw=4, gap=28)
     c.raw('</g>')
+    c.vignette(660, 820, 0.4)
 
 
 # ---- s03_p06_OnceAction: striking the bell ----------------------------------------------------
@@ -331,7 +378,7 @@ def gen():
         padlock_closed(c)
         c.vignette(660, 820, 0.4)
     closeup('s03_p01', pad)
-    cu_piece('s03_p01_open', padlock_open, 375, 560, 420, 420)
+    cu_piece('s03_p01_open', padlock_open, 375, 520, 420, 540)
     closeup('s03_p06_OnceAction', bell_cu)
     free('s03_p06_striker', striker_end, 300, 90)
 

@@ -104,8 +104,11 @@ def chain(c):
     c.line([(136, 680), (136, 664), (164, 664), (164, 680)], INK, 7)
     c.line([(136, 680), (136, 664), (164, 664), (164, 680)], BRONZEL, 3)
     c.blk(rect(124, 678, 52, 46, 8), GOLD, lw=3, shade=0.3, shcol=GOLDSH)
-    c.blk(poly([(150, 686), (156, 700), (144, 700)]), GOLDSH, lw=1.2, shade=0)
-    c.fill(rectc(150, 712, 3, 8), INK)
+    c.blk(poly([(150, 685), (155, 688), (156, 696), (160, 701), (140, 701), (144, 696), (145, 688)], smooth=True), GOLDSH, lw=1.2, shade=0)
+    c.fill(ell(150, 703, 1.8), INK)
+    # its three number wheels, as in the close-up (no keyhole: it opens by a code)
+    for i in range(3):
+        c.fill(rectc(138 + i * 12, 712, 9, 10), INK)
 
 
 def drum(c):
