@@ -136,6 +136,9 @@ def mirror(c, v):
     c.flat(ell(410, 446, 28, 5, 14), INK)
     c.flat(ell(446, 530, 13, 11, 14), PUMP)
     c.line([(434, 522), (446, 512), (458, 522)], INK, 1.5)
+    # the glass's sheen lies over the reflection, so the mirror does not read as a painting
+    c.flat([(452, 384), (470, 384), (398, 564), (380, 564)], '#C9D9EE', op=0.16)
+    c.flat([(474, 384), (480, 384), (480, 398), (414, 564), (408, 564)], '#C9D9EE', op=0.12)
     if v.get('mist') or v.get('drawing'):
         c.flat(rect(340, 384, 140, 180), '#E8EEF2', op=0.82)
         r = rng('mist')
