@@ -21,6 +21,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
@@ -225,6 +226,16 @@ std::string firstOf(const Json& script, const char* key) {
     return (*it)[0].get<std::string>();
 }
 
+// Whether a node script opens that close-up or mini-game, at once or in one of its callbacks (once an
+// item is used, a requirement held, a trigger reached).
+bool opens(const Json& script, const std::string& closeUp) {
+    if (!script.is_object()) return false;
+    if (firstOf(script, "pop") == closeUp || firstOf(script, "minigame") == closeUp) return true;
+    for (const auto& [key, value] : script.items())
+        if (value.is_object() && opens(value, closeUp)) return true;
+    return false;
+}
+
 // The names of the visible nodes of a `tree` answer, depth first.
 void visibleNames(const Json& tree, std::vector<std::string>& out) {
     if (!tree.value("visible", false)) return;
@@ -274,8 +285,9 @@ std::map<std::string, std::string> itemCloseUpsOf(const std::string& episode) {
 }
 
 // After a restart in the room under a close-up, the player opens it again as the game offers: a visible
-// node of the room whose script opens it, else an item of the bag whose close-up it is (selected, then
-// tapped again). Whether there was such a way; a way that does not open it is a failure.
+// node of the room whose script opens it (tried in drawing order until one does), else an item of the bag
+// whose close-up it is (selected, then tapped again). Whether there was such a way; ways that do not
+// open it are a failure.
 ::testing::AssertionResult walkBackIn(Game& game, const std::string& room, const std::string& closeUp,
                                       const std::map<std::string, std::string>& itemCloseUps, bool& found) {
     found = false;
@@ -284,19 +296,20 @@ std::map<std::string, std::string> itemCloseUpsOf(const std::string& episode) {
         return s ? s->value("top", "") : std::string();
     };
     std::vector<std::string> names;
+    std::string tried;
     if (const auto tree = game.command("tree " + room); tree && tree->value("ok", false))
         visibleNames((*tree)["tree"], names);
     for (const std::string& name : names) {
         const auto node = game.command("node " + name);
         if (!node || !node->value("ok", false)) continue;
         const Json script = Json::parse((*node)["node"].value("customData", ""), nullptr, false);
-        if (!script.is_object() || (firstOf(script, "pop") != closeUp && firstOf(script, "minigame") != closeUp))
-            continue;
+        if (!opens(script, closeUp)) continue;
         found = true;
         game.command("tap " + name);
         if (top() == closeUp) return ::testing::AssertionSuccess();
-        return ::testing::AssertionFailure() << "tap " << name << " did not open " << closeUp;
+        tried += " " + name;
     }
+    if (found) return ::testing::AssertionFailure() << "tapping" << tried << " did not open " << closeUp;
     const auto state = game.command("state");
     const Json bag = state ? state->value("bag", Json::array()) : Json::array();
     for (std::size_t i = 0; i < bag.size(); ++i) {
@@ -422,6 +435,19 @@ TEST_P(KillTest, AKilledGameKeepsTheStoreOfACompletedCommandAndCanStillBeFinishe
             else
                 replayFromTheRoom();
         }
+        // Selecting an item that the store shows used up belongs to that use, which is stored: the player
+        // has no such item to select any more.
+        const auto selectsUsedUp = [&](std::size_t c) {
+            if (commands[c].rfind("select ", 0) != 0) return false;
+            const Json bag = steps[*completed].state.value("bag", Json::array());
+            return std::find(bag.begin(), bag.end(), Json(commands[c].substr(7))) == bag.end();
+        };
+        std::string how = "from the start screen";
+        if (passOver)
+            how = "replayed from line " + std::to_string(from) + " in " + steps[from].room;
+        else if (from > 0)
+            how = "at line " + std::to_string(from) + " in " + steps[from].top;
+        SCOPED_TRACE("resumed " + how);
         if (from > 0 && !steps[from].selection.empty()) {
             ASSERT_TRUE(send("select " + steps[from].selection));
         }
@@ -432,11 +458,18 @@ TEST_P(KillTest, AKilledGameKeepsTheStoreOfACompletedCommandAndCanStillBeFinishe
                 const std::string wrong = differencesInStoredState(*state, steps[c].state);
                 ASSERT_EQ(wrong, "") << "the restarted game at line " << c << " is not in the state of its store";
             }
-            if (passOver && c < *completed && steps[c + 1].store != steps[c].store) {
-                ++alreadyDone;
+            if (passOver && c < *completed && (steps[c + 1].store != steps[c].store || selectsUsedUp(c))) {
+                // Done before the kill. A tap on what the room still shows may be done again (the hint
+                // button opens its pop-up again); anything else is passed over unsent, as a tap on a
+                // node the store has since hidden would land on whatever lies beneath it.
+                const bool tapsShown = commands[c].rfind("tap ", 0) == 0 && !selectsUsedUp(c) && [&] {
+                    const auto node = game.command("node " + commands[c].substr(4));
+                    return node && node->value("ok", false) && (*node)["node"].value("visibleInTree", false);
+                }();
+                if (!tapsShown || !game.command(commands[c]).value_or(Json()).value("ok", false)) ++alreadyDone;
                 continue;
             }
-            ASSERT_TRUE(send(commands[c])) << "resumed at line " << from << (passOver ? " (replayed)" : "");
+            ASSERT_TRUE(send(commands[c]));
         }
         EXPECT_EQ(game.command("state").value_or(Json())["room"], ending);
         ++finished;
