@@ -7,8 +7,9 @@
 // scene (no overlay, no animation): in a bare room it plays the rest of the walkthrough from there; in a
 // close-up the player first walks back in from the room the store names, the way the game offers after a
 // restart (the room's node that opens it, or the item whose close-up it is, tapped in the item bar). Where
-// the reference never stood still on that store, the walkthrough is replayed from the last bare moment in
-// that room, passing over, unsent, every command before the kill whose change the store already holds.
+// the reference never stood still on that store, or the room offers no way into the close-up, the
+// walkthrough is replayed from the last bare moment in that room; a command before the kill whose change
+// the store already holds is passed over unsent (but for a tap on the room screen's own buttons).
 // Wherever it resumes, the restarted game's state must equal the reference's there: room, open scene,
 // bag, puzzle progress, hints and the scenes' shown and hidden nodes.
 //
@@ -30,6 +31,7 @@
 #include <map>
 #include <optional>
 #include <random>
+#include <set>
 #include <string>
 #include <thread>
 #include <utility>
@@ -242,6 +244,21 @@ void visibleNames(const Json& tree, std::vector<std::string>& out) {
     if (const std::string name = tree.value("name", ""); !name.empty()) out.push_back(name);
     if (const auto kids = tree.find("children"); kids != tree.end())
         for (const Json& kid : *kids) visibleNames(kid, out);
+}
+
+// Every name in a `tree` answer.
+void namesIn(const Json& tree, std::set<std::string>& out) {
+    out.insert(tree.value("name", ""));
+    if (const auto kids = tree.find("children"); kids != tree.end())
+        for (const Json& kid : *kids) namesIn(kid, out);
+}
+
+// The names of the nodes under one of the room screen's parts: "scene_panel" holds the room and the
+// close-ups open over it, "ui_node" the screen's own bar and buttons.
+std::set<std::string> namesUnder(Game& game, const std::string& part) {
+    std::set<std::string> out;
+    if (const auto tree = game.command("tree " + part); tree && tree->value("ok", false)) namesIn((*tree)["tree"], out);
+    return out;
 }
 
 // Taps item-bar cell `index` like a player: the bar is scrolled towards its end until the cell is on
@@ -459,14 +476,15 @@ TEST_P(KillTest, AKilledGameKeepsTheStoreOfACompletedCommandAndCanStillBeFinishe
                 ASSERT_EQ(wrong, "") << "the restarted game at line " << c << " is not in the state of its store";
             }
             if (passOver && c < *completed && (steps[c + 1].store != steps[c].store || selectsUsedUp(c))) {
-                // Done before the kill. A tap on what the room still shows may be done again (the hint
-                // button opens its pop-up again); anything else is passed over unsent, as a tap on a
-                // node the store has since hidden would land on whatever lies beneath it.
-                const bool tapsShown = commands[c].rfind("tap ", 0) == 0 && !selectsUsedUp(c) && [&] {
-                    const auto node = game.command("node " + commands[c].substr(4));
-                    return node && node->value("ok", false) && (*node)["node"].value("visibleInTree", false);
+                // Done before the kill, so not done again in the scenes: a second tap on a puzzle's node
+                // would count twice, and a tap on one the store has since hidden would land on whatever
+                // lies beneath it. The room screen's own buttons are tapped again (the hint button opens
+                // its pop-up on the hint it stored).
+                const bool screenButton = commands[c].rfind("tap ", 0) == 0 && [&] {
+                    const std::string name = commands[c].substr(4);
+                    return namesUnder(game, "ui_node").count(name) && !namesUnder(game, "scene_panel").count(name);
                 }();
-                if (!tapsShown || !game.command(commands[c]).value_or(Json()).value("ok", false)) ++alreadyDone;
+                if (!screenButton || !game.command(commands[c]).value_or(Json()).value("ok", false)) ++alreadyDone;
                 continue;
             }
             ASSERT_TRUE(send(commands[c]));
