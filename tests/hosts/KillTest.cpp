@@ -5,11 +5,12 @@
 // (never a mix), and the game restarted on it must land in the state that store describes and still be
 // finishable. It resumes at the first point where the reference had the same store and nothing over the
 // scene (no overlay, no animation): in a bare room it plays the rest of the walkthrough from there; in a
-// close-up the player first walks back in from the room the store names, the way the game offers after a
-// restart (the room's node that opens it, or the item whose close-up it is, tapped in the item bar). Where
-// the reference never stood still on that store, or the room offers no way into the close-up, the
-// walkthrough is replayed from the last bare moment in that room; a command before the kill whose change
-// the store already holds is passed over unsent (but for a tap on the room screen's own buttons).
+// close-up the player first walks back in from the room the store names, close-up by close-up, the way
+// the game offers after a restart (the node under it that opens it, or the item whose close-up it is,
+// tapped in the item bar). Where the reference never stood still on that store, or there is no way back
+// into the close-up, the walkthrough is replayed from the last bare moment in that room; a command before
+// the kill whose change the store already holds is passed over unsent (but for a tap on the room screen's
+// own buttons, which the player taps again).
 // Wherever it resumes, the restarted game's state must equal the reference's there: room, open scene,
 // bag, puzzle progress, hints and the scenes' shown and hidden nodes.
 //
@@ -173,6 +174,7 @@ struct Step {
     Json state;              // the `state` answer, null outside the episode
     std::string room;        // the room shown, "" outside the episode
     std::string top;         // the topmost open scene: the room or a close-up
+    std::vector<std::string> open;  // while still: the room and the close-ups over it, bottom up
     std::string selection;   // the item selected: not saved, so a restart selects it again
 };
 
@@ -195,6 +197,9 @@ void observe(Game& game, Step& step) {
     }
     step.still = true;
     step.bareRoom = step.top == step.room && (*state)["itemPoping"] == false;
+    if (const auto tree = game.command("tree scene_panel"); tree && tree->value("ok", false))
+        for (const Json& scene : (*tree)["tree"].value("children", Json::array()))
+            step.open.push_back(scene.value("name", ""));
 }
 
 // A value with its booleans and numbers as the same kind: the game keeps a node's shown flag as the number
@@ -301,11 +306,11 @@ std::map<std::string, std::string> itemCloseUpsOf(const std::string& episode) {
     return out;
 }
 
-// After a restart in the room under a close-up, the player opens it again as the game offers: a visible
-// node of the room whose script opens it (tried in drawing order until one does), else an item of the bag
-// whose close-up it is (selected, then tapped again). Whether there was such a way; ways that do not
-// open it are a failure.
-::testing::AssertionResult walkBackIn(Game& game, const std::string& room, const std::string& closeUp,
+// After a restart, the player opens a close-up again as the game offers, from the scene under it (the
+// room, or a close-up already opened again): a visible node of that scene whose script opens it (tried in
+// drawing order until one does), else an item of the bag whose close-up it is (selected, then tapped
+// again). Whether there was such a way; ways that do not open it are a failure.
+::testing::AssertionResult walkBackIn(Game& game, const std::string& under, const std::string& closeUp,
                                       const std::map<std::string, std::string>& itemCloseUps, bool& found) {
     found = false;
     const auto top = [&] {
@@ -314,7 +319,7 @@ std::map<std::string, std::string> itemCloseUpsOf(const std::string& episode) {
     };
     std::vector<std::string> names;
     std::string tried;
-    if (const auto tree = game.command("tree " + room); tree && tree->value("ok", false))
+    if (const auto tree = game.command("tree " + under); tree && tree->value("ok", false))
         visibleNames((*tree)["tree"], names);
     for (const std::string& name : names) {
         const auto node = game.command("node " + name);
@@ -436,22 +441,31 @@ TEST_P(KillTest, AKilledGameKeepsTheStoreOfACompletedCommandAndCanStillBeFinishe
             replayFromTheRoom();
         // Otherwise killed before the episode opened: the walkthrough from its start screen.
 
-        Game game(episode, data.path());
+        std::optional<Game> restarted;
         const auto send = [&](const std::string& line) {
-            const auto a = game.command(line);
+            const auto a = restarted->command(line);
             return ::testing::AssertionResult(a && a->value("ok", false))
                    << line << " -> " << (a ? a->dump() : "no answer");
         };
+        restarted.emplace(episode, data.path());
         for (std::size_t c = 0; c < opened && from > 0; ++c) ASSERT_TRUE(send(commands[c]));
         if (resume && !steps[*resume].bareRoom) {
-            bool found = false;
-            ASSERT_TRUE(walkBackIn(game, steps[*resume].room, steps[*resume].top, itemCloseUps, found))
-                << "walking back into " << steps[*resume].top << " from " << steps[*resume].room;
-            if (found)
+            // Close-up by close-up, as they lay over the room.
+            const std::vector<std::string>& open = steps[*resume].open;
+            bool found = open.size() > 1 && open[0] == steps[*resume].room;
+            for (std::size_t o = 1; o < open.size() && found; ++o)
+                ASSERT_TRUE(walkBackIn(*restarted, open[o - 1], open[o], itemCloseUps, found))
+                    << "walking back into " << open[o] << " from " << open[o - 1];
+            if (found) {
                 ++inCloseUps;
-            else
+            } else {
+                // A way in was missing, perhaps after some close-ups were open: a fresh restart.
+                restarted.emplace(episode, data.path());
+                for (std::size_t c = 0; c < opened; ++c) ASSERT_TRUE(send(commands[c]));
                 replayFromTheRoom();
+            }
         }
+        Game& game = *restarted;
         // Selecting an item that the store shows used up belongs to that use, which is stored: the player
         // has no such item to select any more.
         const auto selectsUsedUp = [&](std::size_t c) {
