@@ -418,9 +418,8 @@ TEST_P(KillTest, AKilledGameKeepsTheStoreOfACompletedCommandAndCanStillBeFinishe
         for (bool bare : {true, false})
             for (std::size_t s = opened; s < steps.size() && !resume; ++s)
                 if (steps[s].still && (steps[s].bareRoom || !bare) && steps[s].store == left) resume = s;
-        // Killed in a close-up the room offers no way into (one opened from another close-up), or on a
-        // store the reference never stood still on: the walkthrough from the last bare moment in the room
-        // the store names. What the store already holds was done before the kill and is not done again:
+        // Killed on a store the reference never stood still on, or in a close-up with no way back in:
+        // the walkthrough from the last bare moment in the room the store names. What the store already holds was done before the kill and is not done again:
         // the keyhole a player already turned is gone from the gate.
         std::size_t from = 0, landing = 0;
         bool passOver = false;
