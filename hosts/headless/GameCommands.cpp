@@ -129,7 +129,14 @@ void addGameCommands(Driver& d, host::HostRuntime& runtime) {
     }, true);
     d.add("select", "select ITEM", [](const CommandLine& cmd, Json& out) {
         MainScene& m = episode(cmd);
-        m.useItem(wordArg(cmd, 0, "an item name"));
+        const std::string& item = wordArg(cmd, 0, "an item name");
+        // A player can only select what the bar holds; selecting anything else would let a walkthrough
+        // pass over a step that never gave the item.
+        bool held = false;
+        if (JSONNode* bag = m.getBagItems())
+            for (unsigned i = 0; i < bag->size() && !held; ++i) held = bag->objectAt(i, false)->as_string() == item;
+        if (!held) throw CommandError{"select: " + item + " is not in the bag"};
+        m.useItem(item);
         out["selection"] = m.getUsingItemName();
     }, true);
     d.add("item", "item I", [](const CommandLine& cmd, Json& out) {

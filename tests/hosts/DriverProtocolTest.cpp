@@ -519,6 +519,7 @@ TEST_F(EpisodeTest, GameCommandsActOnTheRunningEpisode) {
     EXPECT_TRUE(state["triggers"].is_object());
     EXPECT_TRUE(state["hintOrder"].is_array());
     EXPECT_EQ(ok("give torch_i.png")["bag"], Json::array({"torch_i.png"}));
+    EXPECT_NE(fails("select key_i.png").find("key_i.png is not in the bag"), std::string::npos);
     EXPECT_EQ(ok("select torch_i.png")["selection"], "torch_i.png");
     EXPECT_EQ(ok("state")["selection"], "torch_i.png");
     EXPECT_NE(fails("script [1, 2]").find("one JSON object"), std::string::npos);
