@@ -157,12 +157,14 @@ def main():
             f"nlohmann {nl / ours:.1f}x ours)", "<= 1.5x", ours / peer <= 1.5)
 
     def serialize():
-        peer, part, full, nl = times("BM_Serialize_RapidJSONWriter", "BM_Serialize_JSONNode",
-                                     "BM_Serialize_JSONNodeAllRead", "BM_Serialize_NlohmannDump")
-        row("serialize a 2,000-node save tree vs RapidJSON's writer",
-            f"every node read {full / peer:.2f}x, partly read {part / peer:.2f}x ({full * 1e6:.1f} / {part * 1e6:.1f} us "
-            f"vs {peer * 1e6:.1f} us; nlohmann {nl / full:.1f}x ours)",
-            "at least as fast (<= 1.0x)", full <= peer and part <= peer)
+        # The ratios come from the interleaved pair; the separate runs give nlohmann's figure.
+        p = get("BM_Serialize_PairedWithRapidJSON")
+        full, part, peer = p["full_vs_peer"], p["part_vs_peer"], p["peer_us"]
+        ours, nl = times("BM_Serialize_JSONNodeAllRead", "BM_Serialize_NlohmannDump")
+        row("serialize a 2,000-node save tree vs RapidJSON's writer (written in turn in one run)",
+            f"every node read {full:.2f}x, partly read {part:.2f}x ({p['full_us']:.1f} / {p['part_us']:.1f} us "
+            f"vs {peer:.1f} us; nlohmann {nl / ours:.1f}x ours)",
+            "at least as fast (<= 1.0x)", full <= 1.0 and part <= 1.0)
 
     guarded("one tap with its saves, durable store", "< 1 ms median, at most one sync per player action", tap)
     guarded("cold start to the first interactive room (Testbed)", "<= 4x that bare process", cold)

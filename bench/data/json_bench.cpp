@@ -2,7 +2,8 @@
 //  - first lookup of one key in a 300 KB localized-strings table shaped like an episode's (five languages,
 //    several hundred keys each), against a full parse plus lookup in RapidJSON and nlohmann, and against
 //    simdjson On-Demand;
-//  - writing a progress tree of about 2,000 nodes of which only a part was read, against nlohmann's dump;
+//  - writing a progress tree of about 2,000 nodes, partly or wholly read, against RapidJSON's writer and
+//    nlohmann's dump, and interleaved with RapidJSON's writer for the ratio the goal is stated in;
 //  - steady-state getString on a table that is already parsed.
 // Compare the _JSONNode rows with the peer rows of the same group.
 #include <benchmark/benchmark.h>
@@ -13,7 +14,9 @@
 #include <rapidjson/writer.h>
 #include <simdjson.h>
 
+#include <chrono>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -219,11 +222,19 @@ void BM_Serialize_JSONNode(benchmark::State& state) {
 }
 BENCHMARK(BM_Serialize_JSONNode);
 
-// Every node read, so the writer builds all of the text itself.
+// The same progress with every node read, so the writer builds all of the text itself.
+JSONNode* fullyReadProgress() { return JSONNode::parse(partlyReadProgress()->str())->copy(true); }
+
+std::string rapidJsonText(const rapidjson::Document& d) {
+    rapidjson::StringBuffer buf;
+    rapidjson::Writer<rapidjson::StringBuffer> w(buf);
+    d.Accept(w);
+    return std::string(buf.GetString(), buf.GetSize());
+}
+
 void BM_Serialize_JSONNodeAllRead(benchmark::State& state) {
     eng::ReleasePool pool;
-    JSONNode* doc = partlyReadProgress();
-    doc = JSONNode::parse(doc->str())->copy(true);
+    JSONNode* doc = fullyReadProgress();
     std::string first = doc->str();
     for (auto _ : state) {
         std::string s = doc->str();
@@ -249,16 +260,42 @@ void BM_Serialize_RapidJSONWriter(benchmark::State& state) {
     d.Parse(progressText().data(), progressText().size());
     std::size_t size = 0;
     for (auto _ : state) {
-        rapidjson::StringBuffer buf;
-        rapidjson::Writer<rapidjson::StringBuffer> w(buf);
-        d.Accept(w);
-        std::string s(buf.GetString(), buf.GetSize());
+        std::string s = rapidJsonText(d);
         size = s.size();
         benchmark::DoNotOptimize(s);
     }
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * size));
 }
 BENCHMARK(BM_Serialize_RapidJSONWriter);
+
+// Both trees and the peer written in turn, so that all three see the same machine state (a busy machine
+// moves separate runs by more than the gap being measured); the counters are the figures of the goal.
+void BM_Serialize_PairedWithRapidJSON(benchmark::State& state) {
+    eng::ReleasePool pool;
+    JSONNode* part = partlyReadProgress();
+    (void)part->str();  // the first write also splits what the reads only marked
+    JSONNode* full = fullyReadProgress();
+    rapidjson::Document d;
+    d.Parse(progressText().data(), progressText().size());
+    const std::function<std::string()> writers[] = {[part] { return part->str(); }, [full] { return full->str(); },
+                                                    [&d] { return rapidJsonText(d); }};
+    double spent[3] = {};
+    for (auto _ : state) {
+        for (int i = 0; i < 3; ++i) {
+            const auto start = std::chrono::steady_clock::now();
+            std::string s = writers[i]();
+            benchmark::DoNotOptimize(s);
+            spent[i] += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        }
+    }
+    const double n = static_cast<double>(state.iterations());
+    state.counters["part_us"] = spent[0] / n * 1e6;
+    state.counters["full_us"] = spent[1] / n * 1e6;
+    state.counters["peer_us"] = spent[2] / n * 1e6;
+    state.counters["part_vs_peer"] = spent[0] / spent[2];
+    state.counters["full_vs_peer"] = spent[1] / spent[2];
+}
+BENCHMARK(BM_Serialize_PairedWithRapidJSON);
 
 // ---- steady-state lookups -------------------------------------------------------------------------
 
