@@ -150,11 +150,13 @@ def main():
             "<= 0.33 ms; 5,000 <= 11x 500", small <= 0.33 and large / small <= 11.0)
 
     def lookup():
-        ours, peer, rapid, nl = times("BM_FirstLookup_JSONNode", "BM_FirstLookup_SimdjsonOnDemandWithCopy",
-                                      "BM_FirstLookup_RapidJSON", "BM_FirstLookup_Nlohmann")
-        row("first lookup in a 300 KB text table vs simdjson On-Demand (copy inside the loop for both)",
-            f"{ours / peer:.2f}x ({ours * 1e6:.0f} us vs {peer * 1e6:.0f} us; RapidJSON {rapid / ours:.1f}x and "
-            f"nlohmann {nl / ours:.1f}x ours)", "<= 1.5x", ours / peer <= 1.5)
+        # The ratio comes from the interleaved pair; the separate runs give the other peers' figures.
+        p = get("BM_FirstLookup_PairedWithSimdjson")
+        ratio = p["ours_vs_peer"]
+        ours, rapid, nl = times("BM_FirstLookup_JSONNode", "BM_FirstLookup_RapidJSON", "BM_FirstLookup_Nlohmann")
+        row("first lookup in a 300 KB text table vs simdjson On-Demand (copy inside the loop for both, in turn in one run)",
+            f"{ratio:.2f}x ({p['ours_us']:.0f} us vs {p['peer_us']:.0f} us; RapidJSON {rapid / ours:.1f}x and "
+            f"nlohmann {nl / ours:.1f}x ours)", "<= 1.5x", ratio <= 1.5)
 
     def serialize():
         # The ratios come from the interleaved pair; the separate runs give nlohmann's figure.
