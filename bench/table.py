@@ -150,19 +150,23 @@ def main():
             "<= 0.33 ms; 5,000 <= 11x 500", small <= 0.33 and large / small <= 11.0)
 
     def lookup():
-        ours, peer, rapid, nl = times("BM_FirstLookup_JSONNode", "BM_FirstLookup_SimdjsonOnDemandWithCopy",
-                                      "BM_FirstLookup_RapidJSON", "BM_FirstLookup_Nlohmann")
-        row("first lookup in a 300 KB text table vs simdjson On-Demand (copy inside the loop for both)",
-            f"{ours / peer:.2f}x ({ours * 1e6:.0f} us vs {peer * 1e6:.0f} us; RapidJSON {rapid / ours:.1f}x and "
-            f"nlohmann {nl / ours:.1f}x ours)", "<= 1.5x", ours / peer <= 1.5)
+        # The ratio comes from the interleaved pair; the separate runs give the other peers' figures.
+        p = get("BM_FirstLookup_PairedWithSimdjson")
+        ratio = p["ours_vs_peer"]
+        ours, rapid, nl = times("BM_FirstLookup_JSONNode", "BM_FirstLookup_RapidJSON", "BM_FirstLookup_Nlohmann")
+        row("first lookup in a 300 KB text table vs simdjson On-Demand (copy inside the loop for both, in turn in one run)",
+            f"{ratio:.2f}x ({p['ours_us']:.0f} us vs {p['peer_us']:.0f} us; RapidJSON {rapid / ours:.1f}x and "
+            f"nlohmann {nl / ours:.1f}x ours)", "<= 1.5x", ratio <= 1.5)
 
     def serialize():
-        peer, part, full, nl = times("BM_Serialize_RapidJSONWriter", "BM_Serialize_JSONNode",
-                                     "BM_Serialize_JSONNodeAllRead", "BM_Serialize_NlohmannDump")
-        row("serialize a 2,000-node save tree vs RapidJSON's writer",
-            f"every node read {full / peer:.2f}x, partly read {part / peer:.2f}x ({full * 1e6:.1f} / {part * 1e6:.1f} us "
-            f"vs {peer * 1e6:.1f} us; nlohmann {nl / full:.1f}x ours)",
-            "at least as fast (<= 1.0x)", full <= peer and part <= peer)
+        # The ratios come from the interleaved pair; the separate runs give nlohmann's figure.
+        p = get("BM_Serialize_PairedWithRapidJSON")
+        full, part, peer = p["full_vs_peer"], p["part_vs_peer"], p["peer_us"]
+        ours, nl = times("BM_Serialize_JSONNodeAllRead", "BM_Serialize_NlohmannDump")
+        row("serialize a 2,000-node save tree vs RapidJSON's writer (written in turn in one run)",
+            f"every node read {full:.2f}x, partly read {part:.2f}x ({p['full_us']:.1f} / {p['part_us']:.1f} us "
+            f"vs {peer:.1f} us; nlohmann {nl / ours:.1f}x ours)",
+            "at least as fast (<= 1.0x)", full <= 1.0 and part <= 1.0)
 
     guarded("one tap with its saves, durable store", "< 1 ms median, at most one sync per player action", tap)
     guarded("cold start to the first interactive room (Testbed)", "<= 4x that bare process", cold)

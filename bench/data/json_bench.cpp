@@ -1,8 +1,9 @@
 // The data foundation against its peers, all in one run:
 //  - first lookup of one key in a 300 KB localized-strings table shaped like an episode's (five languages,
 //    several hundred keys each), against a full parse plus lookup in RapidJSON and nlohmann, and against
-//    simdjson On-Demand;
-//  - writing a progress tree of about 2,000 nodes of which only a part was read, against nlohmann's dump;
+//    simdjson On-Demand, also interleaved with it for the ratio the goal is stated in;
+//  - writing a progress tree of about 2,000 nodes, partly or wholly read, against RapidJSON's writer and
+//    nlohmann's dump, and interleaved with RapidJSON's writer for the ratio the goal is stated in;
 //  - steady-state getString on a table that is already parsed.
 // Compare the _JSONNode rows with the peer rows of the same group.
 #include <benchmark/benchmark.h>
@@ -13,7 +14,9 @@
 #include <rapidjson/writer.h>
 #include <simdjson.h>
 
+#include <chrono>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -111,14 +114,28 @@ const std::string& progressText() {
 
 // ---- first lookup in the localized-strings table ----------------------------------------------------
 
+// A fresh table and its first lookup, as an episode's start does; the frame ends with it.
+std::string firstLookup(LocalStringsManager* strings, const std::string& text) {
+    eng::ReleasePool frame;
+    strings->init(text);  // also frees the previous table
+    return strings->getString(kLookupKey);
+}
+
+// The same key through simdjson On-Demand; a miss marks the run failed.
+std::string simdjsonLookup(simdjson::ondemand::parser& parser, const simdjson::padded_string& padded,
+                           benchmark::State& state) {
+    auto doc = parser.iterate(padded);
+    std::string_view v;
+    if (doc["9"][kLookupKey].get_string().get(v)) state.SkipWithError("lookup failed");
+    return std::string(v);
+}
+
 void BM_FirstLookup_JSONNode(benchmark::State& state) {
     const std::string& text = localizedTable();
     eng::Language::setCurrent(9);
     LocalStringsManager* strings = LocalStringsManager::getInstance();
     for (auto _ : state) {
-        eng::ReleasePool frame;
-        strings->init(text);  // also frees the previous table
-        std::string s = strings->getString(kLookupKey);
+        std::string s = firstLookup(strings, text);
         benchmark::DoNotOptimize(s);
     }
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * text.size()));
@@ -160,10 +177,7 @@ void BM_FirstLookup_SimdjsonOnDemand(benchmark::State& state) {
     const simdjson::padded_string padded(localizedTable());
     simdjson::ondemand::parser parser;
     for (auto _ : state) {
-        auto doc = parser.iterate(padded);
-        std::string_view v;
-        if (doc["9"][kLookupKey].get_string().get(v)) state.SkipWithError("lookup failed");
-        std::string s(v);
+        std::string s = simdjsonLookup(parser, padded, state);
         benchmark::DoNotOptimize(s);
     }
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * padded.size()));
@@ -176,15 +190,42 @@ void BM_FirstLookup_SimdjsonOnDemandWithCopy(benchmark::State& state) {
     simdjson::ondemand::parser parser;
     for (auto _ : state) {
         const simdjson::padded_string padded(text);
-        auto doc = parser.iterate(padded);
-        std::string_view v;
-        if (doc["9"][kLookupKey].get_string().get(v)) state.SkipWithError("lookup failed");
-        std::string s(v);
+        std::string s = simdjsonLookup(parser, padded, state);
         benchmark::DoNotOptimize(s);
     }
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * text.size()));
 }
 BENCHMARK(BM_FirstLookup_SimdjsonOnDemandWithCopy);
+
+// Both in turn, so that they see the same machine state: the 300 KB copies make these runs follow the
+// memory traffic of whatever else the machine does, more than the gap being measured.
+void BM_FirstLookup_PairedWithSimdjson(benchmark::State& state) {
+    const std::string& text = localizedTable();
+    eng::Language::setCurrent(9);
+    LocalStringsManager* strings = LocalStringsManager::getInstance();
+    simdjson::ondemand::parser parser;
+    double ours = 0, peer = 0;
+    for (auto _ : state) {
+        const auto t0 = std::chrono::steady_clock::now();
+        std::string a = firstLookup(strings, text);
+        benchmark::DoNotOptimize(a);
+        const auto t1 = std::chrono::steady_clock::now();
+        {
+            const simdjson::padded_string padded(text);
+            std::string b = simdjsonLookup(parser, padded, state);
+            benchmark::DoNotOptimize(b);
+        }
+        const auto t2 = std::chrono::steady_clock::now();
+        ours += std::chrono::duration<double>(t1 - t0).count();
+        peer += std::chrono::duration<double>(t2 - t1).count();
+    }
+    const double n = static_cast<double>(state.iterations());
+    state.counters["ours_us"] = ours / n * 1e6;
+    state.counters["peer_us"] = peer / n * 1e6;
+    state.counters["ours_vs_peer"] = ours / peer;
+    eng::Language::setCurrent(0);
+}
+BENCHMARK(BM_FirstLookup_PairedWithSimdjson);
 
 // ---- writing a partly read progress tree ------------------------------------------------------------
 
@@ -219,11 +260,19 @@ void BM_Serialize_JSONNode(benchmark::State& state) {
 }
 BENCHMARK(BM_Serialize_JSONNode);
 
-// Every node read, so the writer builds all of the text itself.
+// The same progress with every node read, so the writer builds all of the text itself.
+JSONNode* fullyReadProgress() { return JSONNode::parse(partlyReadProgress()->str())->copy(true); }
+
+std::string rapidJsonText(const rapidjson::Document& d) {
+    rapidjson::StringBuffer buf;
+    rapidjson::Writer<rapidjson::StringBuffer> w(buf);
+    d.Accept(w);
+    return std::string(buf.GetString(), buf.GetSize());
+}
+
 void BM_Serialize_JSONNodeAllRead(benchmark::State& state) {
     eng::ReleasePool pool;
-    JSONNode* doc = partlyReadProgress();
-    doc = JSONNode::parse(doc->str())->copy(true);
+    JSONNode* doc = fullyReadProgress();
     std::string first = doc->str();
     for (auto _ : state) {
         std::string s = doc->str();
@@ -249,16 +298,42 @@ void BM_Serialize_RapidJSONWriter(benchmark::State& state) {
     d.Parse(progressText().data(), progressText().size());
     std::size_t size = 0;
     for (auto _ : state) {
-        rapidjson::StringBuffer buf;
-        rapidjson::Writer<rapidjson::StringBuffer> w(buf);
-        d.Accept(w);
-        std::string s(buf.GetString(), buf.GetSize());
+        std::string s = rapidJsonText(d);
         size = s.size();
         benchmark::DoNotOptimize(s);
     }
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * size));
 }
 BENCHMARK(BM_Serialize_RapidJSONWriter);
+
+// Both trees and the peer written in turn, so that all three see the same machine state (a busy machine
+// moves separate runs by more than the gap being measured); the counters are the figures of the goal.
+void BM_Serialize_PairedWithRapidJSON(benchmark::State& state) {
+    eng::ReleasePool pool;
+    JSONNode* part = partlyReadProgress();
+    (void)part->str();  // the first write also splits what the reads only marked
+    JSONNode* full = fullyReadProgress();
+    rapidjson::Document d;
+    d.Parse(progressText().data(), progressText().size());
+    const std::function<std::string()> writers[] = {[part] { return part->str(); }, [full] { return full->str(); },
+                                                    [&d] { return rapidJsonText(d); }};
+    double spent[3] = {};
+    for (auto _ : state) {
+        for (int i = 0; i < 3; ++i) {
+            const auto start = std::chrono::steady_clock::now();
+            std::string s = writers[i]();
+            benchmark::DoNotOptimize(s);
+            spent[i] += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        }
+    }
+    const double n = static_cast<double>(state.iterations());
+    state.counters["part_us"] = spent[0] / n * 1e6;
+    state.counters["full_us"] = spent[1] / n * 1e6;
+    state.counters["peer_us"] = spent[2] / n * 1e6;
+    state.counters["part_vs_peer"] = spent[0] / spent[2];
+    state.counters["full_vs_peer"] = spent[1] / spent[2];
+}
+BENCHMARK(BM_Serialize_PairedWithRapidJSON);
 
 // ---- steady-state lookups -------------------------------------------------------------------------
 

@@ -3,16 +3,21 @@
 
 #include <SDL.h>
 #include <SDL_ttf.h>
+#include <fcntl.h>
 #include <fontconfig/fontconfig.h>
+#include <sys/mman.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
+#include <climits>
 #include <cmath>
 #include <cstring>
 #include <future>
 #include <mutex>
 #include <tuple>
 
-#include "engine/render/TextureCache.h"
 
 namespace eng {
 
@@ -108,17 +113,44 @@ int sizeKey(float size) {
 
 constexpr std::size_t kMaxOpenSizes = 32;
 
+// Maps the whole file read-only (a font is replaced by writing a new file, never rewritten in place, so
+// the mapping stays valid while the face is open).
+bool mapFile(const std::string& path, const std::uint8_t*& data, std::size_t& size, std::string& why) {
+    const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) {
+        why = errno == ENOENT ? "file not found" : std::string("cannot open the file (") + std::strerror(errno) + ")";
+        return false;
+    }
+    struct stat st {};
+    const bool statted = fstat(fd, &st) == 0;
+    if (!statted || !S_ISREG(st.st_mode)) {
+        why = statted && S_ISDIR(st.st_mode) ? "is a folder, not a font file" : "cannot read the file";
+        close(fd);
+        return false;
+    }
+    if (st.st_size <= 0 || st.st_size > INT32_MAX) {
+        why = "the file is empty or too large";
+        close(fd);
+        return false;
+    }
+    void* mapped = mmap(nullptr, static_cast<std::size_t>(st.st_size), PROT_READ, MAP_PRIVATE, fd, 0);
+    close(fd);
+    if (mapped == MAP_FAILED) {
+        why = std::string("cannot read the file (") + std::strerror(errno) + ")";
+        return false;
+    }
+    data = static_cast<const std::uint8_t*>(mapped);
+    size = static_cast<std::size_t>(st.st_size);
+    return true;
+}
+
 }  // namespace
 
 std::unique_ptr<Font> Font::openFile(const std::string& path, int faceIndex, std::string* error) {
     std::unique_ptr<Font> font(new Font());
     std::string why;
-    if (!readFileBytes(path, font->bytes_, why)) {
+    if (!mapFile(path, font->bytes_, font->size_, why)) {
         setError(error, "font " + path + ": " + why);
-        return nullptr;
-    }
-    if (font->bytes_.empty() || font->bytes_.size() > static_cast<std::size_t>(INT32_MAX)) {
-        setError(error, "font " + path + ": the file is empty or too large");
         return nullptr;
     }
     if (TTF_Init() != 0) {
@@ -189,6 +221,7 @@ Font::~Font() {
     for (auto& [key, f] : sizes_) TTF_CloseFont(f);
     sizes_.clear();
     if (ttfStarted_) TTF_Quit();
+    if (bytes_) munmap(const_cast<std::uint8_t*>(bytes_), size_);
 }
 
 TTF_Font* Font::atSize(float size) const {
@@ -199,7 +232,7 @@ TTF_Font* Font::atSize(float size) const {
         if (r != recent_.end() && r + 1 != recent_.end()) std::rotate(r, r + 1, recent_.end());
         return it->second;
     }
-    SDL_RWops* rw = SDL_RWFromConstMem(bytes_.data(), static_cast<int>(bytes_.size()));
+    SDL_RWops* rw = SDL_RWFromConstMem(bytes_, static_cast<int>(size_));
     if (!rw) return nullptr;
     // FreeType's pixel size is ptsize * dpi / 72: 18 dpi makes one point a quarter pixel, which keeps
     // fractional sizes without rounding them to whole pixels.

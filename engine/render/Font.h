@@ -77,7 +77,10 @@ private:
     std::string path_;
     std::string family_;
     int faceIndex_ = 0;
-    std::vector<std::uint8_t> bytes_;  // the file, read once; every size opens from it
+    // The file, mapped read-only, which every size opens from: only the pages of the glyphs and tables
+    // used come into memory (a CJK face is megabytes of glyphs a game in one language never draws).
+    const std::uint8_t* bytes_ = nullptr;
+    std::size_t size_ = 0;
     mutable std::map<int, TTF_Font*> sizes_;
     mutable std::vector<int> recent_;  // most recently used size last, to bound sizes_
     bool ttfStarted_ = false;

@@ -61,6 +61,7 @@ void Renderer::endFrame() {
     }
     backendEnd();
     inFrame_ = false;
+    Texture::frameDrawn();
 }
 
 float Renderer::viewScale() const { return axisScale(view_); }

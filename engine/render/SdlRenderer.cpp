@@ -109,8 +109,10 @@ bool SdlRenderer::ensureWindowTarget() {
 void SdlRenderer::freeDeadUploads() {
     const std::uint64_t now = Texture::frameNow();
     for (auto it = uploads_.begin(); it != uploads_.end();) {
-        // An upload nobody drew for as long as a picture stays decoded goes with it; a draw makes it again.
-        if (it->second.alive.expired() || now - it->second.lastUsed > Texture::kIdleFrames) {
+        // An upload nobody drew for as long as a picture stays decoded goes with it, and so does one that
+        // the first frame after a room change did not draw; a draw makes it again.
+        const std::uint64_t used = it->second.lastUsed;
+        if (it->second.alive.expired() || now - used > Texture::kIdleFrames || used < Texture::releaseHorizon()) {
             if (it->second.texture) SDL_DestroyTexture(it->second.texture);
             it = uploads_.erase(it);
         } else {

@@ -27,6 +27,25 @@ std::uint64_t& Texture::frameClock() {
     return clock;
 }
 
+std::uint64_t& Texture::horizon() {
+    static std::uint64_t frame = 0;
+    return frame;
+}
+
+bool& Texture::releaseAsked() {
+    static bool asked = false;
+    return asked;
+}
+
+void Texture::releaseUndrawnAfterNextFrame() { releaseAsked() = true; }
+
+void Texture::frameDrawn() {
+    if (!releaseAsked()) return;
+    releaseAsked() = false;
+    // Everything this frame drew was marked at this step; everything else was last drawn before it.
+    horizon() = frameClock();
+}
+
 Texture* Texture::create(Picture picture, const std::string& name, float pixelsPerUnit) {
     auto* t = new Texture();
     const bool ok = !picture.empty();
@@ -133,7 +152,7 @@ std::size_t Texture::releaseIdlePictures() {
     const std::uint64_t now = ++frameClock();
     std::size_t released = 0;
     for (const Texture* t : deferredTextures()) {
-        if (!t->decoded_ || now - t->lastDrawn_ <= kIdleFrames) continue;
+        if (!t->decoded_ || (now - t->lastDrawn_ <= kIdleFrames && t->lastDrawn_ >= horizon())) continue;
         t->picture_ = Picture();
         t->decoded_ = false;
         ++released;

@@ -18,6 +18,11 @@
 //    (releaseIdlePictures(), which the stage calls every frame step) and decodes the same file again
 //    when it is next drawn. A file that no longer decodes then draws nothing, and decodeError() says
 //    why. Textures made from pixels in memory (create) keep them for life.
+//  - When a room is left or a close-up closed, what it showed need not wait out kIdleFrames:
+//    releaseUndrawnAfterNextFrame() asks that the next drawn frame decide. Every file picture that frame
+//    does not draw lets its pixels go at the next frame step, and renderers free their uploads of them
+//    at their next frame, as if they had been idle; what the new room shares with the old one was drawn,
+//    so it stays.
 //  - Main thread only for create, release and the deferred decode (the release pool is per frame).
 #pragma once
 
@@ -52,6 +57,12 @@ public:
     // One frame step: lets the pixels of deferred textures go that were not drawn for kIdleFrames.
     // Returns how many let them go.
     static std::size_t releaseIdlePictures();
+    // See the contract: the next drawn frame marks what it does not draw as idle.
+    static void releaseUndrawnAfterNextFrame();
+    // Called by the renderer at the end of every frame it draws.
+    static void frameDrawn();
+    // Pictures last drawn before this frame step count as idle (renderers free their uploads of them).
+    static std::uint64_t releaseHorizon() { return horizon(); }
     // Called by the renderer for every draw of the texture.
     void markDrawn() const { lastDrawn_ = frameClock(); }
     // The frame step count that idle times are measured in (renderers age their uploads by it too).
@@ -88,6 +99,8 @@ public:
 private:
     Texture() = default;
     static std::uint64_t& frameClock();
+    static std::uint64_t& horizon();
+    static bool& releaseAsked();
     void adopt(Picture picture) const;  // takes the pixels and works out opacity
     void decodeNow() const;
 

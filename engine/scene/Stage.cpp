@@ -40,6 +40,8 @@ void Stage::applyPendingScene() {
     }
     running_ = next;
     next->onEnterTree();
+    // What the old scene showed and the new one does not goes after the new one's first frame.
+    Texture::releaseUndrawnAfterNextFrame();
 }
 
 void Stage::stepFrame(float dt) {

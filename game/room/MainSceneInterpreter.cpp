@@ -272,7 +272,7 @@ void MainScene::dealPanelJSON(JSONNode* script, eng::Node* root, const std::stri
     // 19. Close the pop-up the script belongs to.
     if (room::flag(script, "closeroot") && root && !animating_) {
         if (itemPoping_) setItemPoping(false);
-        root->removeFromParent();
+        room::closeView(root);
         XBridge::hideNativeAD();
     }
 

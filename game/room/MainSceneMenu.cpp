@@ -66,7 +66,7 @@ void MainScene::openSoundSwitchPage() {
     addChild(page, 1000);
     dealSoundBtns(page);
     if (auto* back = room::find<eng::Button>(page, "btn_back"))
-        room::onTap(back, [page](eng::Widget*) { page->removeFromParent(); });
+        room::onTap(back, [page](eng::Widget*) { room::closeView(page); });
 }
 
 void MainScene::showHelpPage() {

@@ -46,7 +46,7 @@ eng::Node* MainScene::initMiniGame(const std::string& name) {
     }
     if (auto* close = room::find<eng::Button>(root, "btn_close")) {
         room::onTap(close, [this, root](eng::Widget*) {
-            root->removeFromParent();
+            room::closeView(root);
             if (itemPoping_) setItemPoping(false);
         });
     }

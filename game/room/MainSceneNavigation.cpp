@@ -1,6 +1,7 @@
 // MainScene: rooms and close-ups, with the looping and one-shot timeline conventions of scene names.
 #include <string>
 
+#include "engine/render/Texture.h"
 #include "engine/services/AudioEngine.h"
 #include "engine/services/KeyValueStore.h"
 #include "engine/timeline/Timeline.h"
@@ -47,6 +48,8 @@ eng::Node* MainScene::changeScene(const std::string& name) {
     node->setContentSize(roomNode_->getContentSize());
     roomNode_->removeAllChildren();
     roomNode_->addChild(node);
+    // The room left behind gives its pictures back after the new one's first frame (what both show stays).
+    eng::Texture::releaseUndrawnAfterNextFrame();
     noteOpenScene(node, name);
     if (loops(name)) runTimeline(node, name, true);
     dealClickAbledNodes(node, name);
@@ -86,7 +89,7 @@ eng::Node* MainScene::openCloseUp(const std::string& name) {
             eng::AudioEngine::active()->setMusicVolume(1.0f);
             room::playEffect("leftright.mp3");
             if (itemPoping_) setItemPoping(false);
-            popup->removeFromParent();
+            room::closeView(popup);
         });
     }
     return node;

@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "engine/base/WarningLog.h"
+#include "engine/render/Texture.h"
 #include "engine/resources/SceneReader.h"
 #include "engine/scene/Stage.h"
 #include "engine/services/AudioEngine.h"
@@ -53,6 +54,11 @@ unsigned sceneLoadFailures() { return loadFailures; }
 const std::string& lastSceneLoadError() { return lastLoadError(); }
 
 eng::Timeline* loadTimeline(const std::string& fileName) { return eng::SceneReader::instance().loadTimeline(fileName); }
+
+void closeView(eng::Node* view) {
+    view->removeFromParent();
+    eng::Texture::releaseUndrawnAfterNextFrame();
+}
 
 std::string firstString(JSONNode* script, const char* key) {
     if (!script) return {};

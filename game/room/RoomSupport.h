@@ -35,6 +35,9 @@ const std::string& lastSceneLoadError();
 void noteSceneLoadFailure(const std::string& message);
 // The timeline of a scene file (autoreleased); null when the file has none or cannot be loaded.
 eng::Timeline* loadTimeline(const std::string& fileName);
+// Takes a close-up or page off the screen; the pictures only it showed are let go after the next frame
+// instead of after the idle time (see Texture), so a walk through many views holds only what is shown.
+void closeView(eng::Node* view);
 
 // Script value conventions: element 0 of an array of strings ("" when absent or empty), presence,
 // and flags (as_bool; absent is false).

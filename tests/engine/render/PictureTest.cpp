@@ -228,6 +228,34 @@ TEST(Texture, AFilePictureIsDecodedWhenFirstNeededAndLetGoWhileNothingDrawsIt) {
     EXPECT_TRUE(kept->isDecoded());
 }
 
+TEST(Texture, AfterARoomChangeWhatTheNextDrawnFrameLeavesOutIsLetGoAtTheNextStep) {
+    ReleasePool pool;
+    Retained<Texture> left = deferredTexture("left.png", pngOf(gradient(4, 4)));
+    Retained<Texture> shared = deferredTexture("shared.png", pngOf(gradient(4, 4)));
+    ASSERT_TRUE(left && shared);
+    (void)left->picture();
+    (void)shared->picture();
+    left->markDrawn();
+    shared->markDrawn();
+    Texture::releaseIdlePictures();
+    Texture::releaseUndrawnAfterNextFrame();
+    Texture::releaseIdlePictures();  // a step without a drawn frame decides nothing
+    EXPECT_TRUE(left->isDecoded());
+    shared->markDrawn();  // the new room's first frame draws only what the rooms share
+    Texture::frameDrawn();
+    EXPECT_TRUE(left->isDecoded()) << "let go at the next step, not in the middle of a frame";
+    Texture::releaseIdlePictures();
+    EXPECT_FALSE(left->isDecoded());
+    EXPECT_TRUE(shared->isDecoded());
+    // Later frames without a request keep what they leave out for the idle time again.
+    (void)left->picture();
+    left->markDrawn();
+    Texture::releaseIdlePictures();
+    Texture::frameDrawn();
+    Texture::releaseIdlePictures();
+    EXPECT_TRUE(left->isDecoded());
+}
+
 TEST(TextureCache, DecodesOncePerNameAndNamesTheFileOnFailure) {
     TempDir dir;
     const std::string good = dir.file("door.png");

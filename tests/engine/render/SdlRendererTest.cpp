@@ -307,6 +307,30 @@ TEST(SdlRendererLifetime, UploadsAreFreedAfterTheirTexturesAndCallsOutsideAFrame
     r->endFrame();
     EXPECT_COLOR(r->readFrame().at(2, 49), kBlue);
 
+    // After a room change the first frame decides at once: what it does not draw goes, what it draws
+    // (what both rooms show) stays. Without the request nothing goes before the idle time.
+    Retained<Texture> shared = quadrants();
+    for (bool asked : {false, true}) {
+        SCOPED_TRACE(asked ? "release asked" : "no request");
+        r->beginFrame(ColorF{0, 0, 0, 1});
+        r->drawTexture(idle, Transform2D::identity(), Rect(0, 0, 20, 20));
+        r->drawTexture(shared, Transform2D::identity(), Rect(20, 0, 20, 20));
+        r->endFrame();
+        Texture::releaseIdlePictures();
+        if (asked) Texture::releaseUndrawnAfterNextFrame();
+        r->beginFrame(ColorF{0, 0, 0, 1});
+        r->drawTexture(shared, Transform2D::identity(), Rect(20, 0, 20, 20));
+        r->endFrame();
+        Texture::releaseIdlePictures();
+        r->beginFrame(ColorF{0, 0, 0, 1});
+        EXPECT_EQ(r->uploadCount(), asked ? 1u : 2u);
+        r->endFrame();
+    }
+    r->beginFrame(ColorF{0, 0, 0, 1});
+    r->drawTexture(idle, Transform2D::identity(), Rect(0, 0, 20, 20));
+    r->endFrame();
+    EXPECT_COLOR(r->readFrame().at(2, 49), kBlue) << "drawn again, it comes back";
+
     std::string error;
     EXPECT_EQ(SdlRenderer::createOffscreen(0, 10, &error), nullptr);
     EXPECT_NE(error.find("positive"), std::string::npos) << error;

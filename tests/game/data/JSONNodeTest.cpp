@@ -423,18 +423,21 @@ TEST_F(JSONNodeTest, WriterEscapesOnlyWhatReadingNeeds) {
     doc->push(after);
     EXPECT_EQ(JSONNode::parse(doc->str())->objectForKey("after", false)->as_int(), 1);
 
-    // The escape check reads eight bytes at a time: a quote, backslash or NUL at each place of texts
-    // around that width is still found.
-    for (std::size_t length : {1u, 7u, 8u, 9u, 15u, 16u, 17u}) {
+    // The escape check reads eight bytes at a time (four and four below eight): a quote, backslash or NUL
+    // at each place of texts around those widths is still found, and escaped where it stands.
+    for (std::size_t length : {1u, 3u, 4u, 5u, 7u, 8u, 9u, 15u, 16u, 17u, 24u}) {
         for (std::size_t at = 0; at < length; ++at) {
             for (char special : {'"', '\\', '\0'}) {
                 std::string value(length, 'x');
                 value[at] = special;
+                const std::string escaped = value.substr(0, at) + '\\' + (special ? special : '0') + value.substr(at + 1);
                 JSONNode* holder = JSONNode::node(T::JSON_OBJECT);
                 JSONNode* v = JSONNode::node(true, value);
                 v->setName(value);
                 holder->push(v);
-                JSONNode* read = JSONNode::parse(holder->str())->firstObject(false);
+                const std::string written = holder->str();
+                EXPECT_EQ(written, "{\"" + escaped + "\":\"" + escaped + "\"}") << length << " " << at;
+                JSONNode* read = JSONNode::parse(written)->firstObject(false);
                 ASSERT_NE(read, nullptr) << length << " " << at;
                 EXPECT_EQ(read->as_string(), value) << length << " " << at;
                 EXPECT_EQ(read->getName(), value) << length << " " << at;
