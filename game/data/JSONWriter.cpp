@@ -52,6 +52,7 @@ public:
     // The appends below need the room reserved first.
     void put(char c) { *at_++ = c; }
     void put(const char* s, std::size_t n) {
+        if (n == 0) return;  // an empty view may have no data at all, which memcpy must not be given
         std::memcpy(at_, s, n);
         at_ += n;
     }
@@ -59,6 +60,7 @@ public:
     // Needs 2 * n bytes of room. Most texts need no escape: they are checked and stored eight bytes at a
     // time (short ones in two overlapping halves), and only a text that holds an escape goes byte by byte.
     void putEscaped(const char* s, std::size_t n) {
+        if (n == 0) return;
         std::size_t i = 0;
         if (n >= 8) {
             for (; i + 8 <= n; i += 8) {
