@@ -34,6 +34,13 @@ LockKind kindOf(const std::string& s) {
     return LockKind::Num;  // also any value not listed
 }
 
+// The kind a lock's script names, and the symbol its digit or letter inputs start from.
+LockKind kindOfScript(JSONNode* script) {
+    JSONNode* type = script ? script->objectForKey("pwdtype", false) : nullptr;
+    return kindOf(type ? type->as_string() : "num");
+}
+char firstSymbol(LockKind kind) { return kind == LockKind::Char ? 'A' : '0'; }
+
 std::string hexDigit(long long v) {
     char buf[24];
     std::snprintf(buf, sizeof buf, "%llx", v < 0 ? 0ULL : static_cast<unsigned long long>(v));
@@ -132,8 +139,8 @@ void MainScene::setUpCodeLock(eng::Widget* panel, eng::Node* root, const std::st
     lock.root = root;
     lock.sceneName = sceneName;
     lock.password = room::firstString(script, "password");
-    JSONNode* type = script->objectForKey("pwdtype", false);
-    lock.kind = kindOf(type ? type->as_string() : "num");
+    lock.kind = kindOfScript(script);
+    lock.first = firstSymbol(lock.kind);
 
     JSONNode* effects = script->objectForKey("btneffects", false);
     JSONNode* anims = script->objectForKey("btnanims", false);
@@ -153,10 +160,7 @@ void MainScene::setUpCodeLock(eng::Widget* panel, eng::Node* root, const std::st
             }
         });
     }
-    if (lock.kind == LockKind::Char) {
-        lock.first = 'A';
-        lock.last = 'Z';
-    }
+    if (lock.kind == LockKind::Char) lock.last = 'Z';
 
     const std::string picturesText = room::has(script, "pwdImgs") ? script->objectForKey("pwdImgs", false)->str() : "[]";
     const std::string namesText = room::has(script, "btnimagenames") ? script->objectForKey("btnimagenames", false)->str() : "[]";
@@ -265,9 +269,8 @@ void MainScene::takeEnteredCode(const LockContext& lock) {
 std::string MainScene::enteredCodeOf(eng::Widget* lockPanel) const {
     if (!lockPanel || lockInUse_ == lockPanel) return tempPWD_;
     eng::Retained<JSONNode> script(JSONNode::parse(lockPanel->getCustomData()));
-    JSONNode* type = script ? script->objectForKey("pwdtype", false) : nullptr;
-    const LockKind kind = kindOf(type ? type->as_string() : "num");
-    return shownCode(lockPanel, kind, kind == LockKind::Char ? 'A' : '0');
+    const LockKind kind = kindOfScript(script);
+    return shownCode(lockPanel, kind, firstSymbol(kind));
 }
 
 void MainScene::onLockInput(const LockContext& lock, std::size_t k, eng::Widget* input, const std::string& picturesText,

@@ -19,14 +19,12 @@ bool TextPlay::initWithDuration(float duration, const std::string& text) {
     str_ = text;
     progress_ = 0;
     written_.clear();
-    overruled_ = false;
     return true;
 }
 
 void TextPlay::startWithTarget(eng::Node* target) {
     eng::IntervalAction::startWithTarget(target);
     written_.clear();
-    overruled_ = false;
     if (auto* text = dynamic_cast<eng::Text*>(target)) text->setString("");
 }
 
@@ -34,10 +32,7 @@ void TextPlay::update(float t) {
     auto* text = dynamic_cast<eng::Text*>(target_);
     if (!text) return;
     progress_ = t;
-    if (overruled_ || text->getString() != written_) {
-        overruled_ = true;
-        return;
-    }
+    if (text->getString() != written_) return;
     const std::size_t length = SUtils::lengthOf(str_, false);
     const auto k = std::min(length, static_cast<std::size_t>(static_cast<double>(length) * static_cast<double>(t)));
     written_ = SUtils::substr(str_, 0, k, false);

@@ -28,5 +28,4 @@ private:
     // What this typewriter last wrote. A text that no longer matches was set by someone else (a tap
     // clears the tip to make way), and typing on would bring the old tip back over it.
     std::string written_;
-    bool overruled_ = false;
 };
